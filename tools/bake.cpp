@@ -1,0 +1,149 @@
+#include "bake.h"
+
+#include <algorithm>
+#include <array>
+#include <regex>
+
+#include "art/atlas.h"
+#include "art/catalogue.h"
+#include "art/contact_sheet.h"
+#include "art/rasterize.h"
+#include "ledger.h"
+#include "support.h"
+
+namespace tavin::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 2> kFonts{"NanumSquareRoundB.ttf", "NanumGothic.ttf"};
+
+// An atlas or a picture file.
+struct Texture {
+  std::string name;
+  bool isPicture;
+  std::vector<Frame> frames;
+
+  std::string ImageFile() const { return isPicture ? name : name + ".png"; }
+  std::string ListFile() const { return name + ".plist"; }
+};
+
+Fingerprint FingerprintOf(const Options& options, std::string_view content) {
+  return std::hash<std::string>{}(options.bakerVersion + std::string(content));
+}
+
+// Flattened drawings hold all that they use and nothing else, so editing a part or a palette colour
+// touches only the textures that show it.
+Fingerprint FingerprintOf(const Options& options, const Texture& texture) {
+  std::string content;
+  for (const Frame& frame : texture.frames) content.append(frame.name).append(frame.drawing.svg);
+  return FingerprintOf(options, content);
+}
+
+std::vector<std::string> ChosenFolders(const Catalogue& catalogue, const Options& options) {
+  const auto all = catalogue.Folders();
+  for (const auto& folder : options.only) {
+    if (std::ranges::find(all, folder) == all.end()) Fail("there is no atlas \"{}\"", folder);
+  }
+  return options.only.empty() ? all : options.only;
+}
+
+std::vector<Texture> ReadTextures(const Options& options) {
+  const Catalogue catalogue(options.source / "art");
+  std::vector<Texture> textures;
+  for (const auto& folder : ChosenFolders(catalogue, options)) {
+    auto frames = catalogue.ReadFrames(folder);
+    if (folder == kPicturesFolder) {
+      for (const Frame& frame : frames) textures.push_back({frame.name, true, {frame}});
+    } else if (!frames.empty()) {
+      textures.push_back({folder, false, std::move(frames)});
+    }
+  }
+  return textures;
+}
+
+void RasterizeFrame(Frame& frame) {
+  frame.image = Within(frame.origin, [&] { return Rasterize(frame.drawing); });
+}
+
+void RasterizeAll(std::vector<Texture>& textures) {
+  std::vector<Frame*> frames;
+  for (Texture& texture : textures) {
+    for (Frame& frame : texture.frames) frames.push_back(&frame);
+  }
+  // Largest first, so that no core is left alone with a backdrop at the end.
+  std::ranges::sort(frames, std::greater{}, [](const Frame* frame) {
+    return frame->drawing.width * frame->drawing.height * frame->drawing.density * frame->drawing.density;
+  });
+  ParallelFor(frames.size(), [&](std::size_t i) { RasterizeFrame(*frames[i]); });
+}
+
+// Returns a line for the report.
+std::string WriteTexture(const Options& options, const Texture& texture, Ledger& ledger) {
+  const Atlas atlas = Within(texture.name, [&] {
+    return texture.isPicture ? BuildPicture(texture.frames.front())
+                             : BuildAtlas(texture.name, texture.frames);
+  });
+  SaveImage(atlas.texture, options.out / texture.ImageFile());
+  WriteFile(options.out / texture.ListFile(), atlas.propertyList);
+  const Fingerprint inputs = FingerprintOf(options, texture);
+  ledger.Record(texture.ImageFile(), inputs);
+  ledger.Record(texture.ListFile(), inputs);
+  return fmt::format("{:<22}{:>4} frames {:>5} x {:<5}{:6.2f} megapixels\n", texture.name,
+                     texture.frames.size(), atlas.texture.width, atlas.texture.height,
+                     atlas.texture.pixels.size() / 1e6);
+}
+
+void BakeArt(const Options& options, Ledger& ledger, std::ostream& report) {
+  auto textures = ReadTextures(options);
+  std::erase_if(textures, [&](const Texture& texture) {
+    const Fingerprint inputs = FingerprintOf(options, texture);
+    const bool hasImage = ledger.IsCurrent(texture.ImageFile(), inputs);
+    const bool hasList = ledger.IsCurrent(texture.ListFile(), inputs);
+    return hasImage && hasList;
+  });
+  RasterizeAll(textures);
+  std::vector<std::string> lines(textures.size());
+  ParallelFor(textures.size(), [&](std::size_t i) { lines[i] = WriteTexture(options, textures[i], ledger); });
+  for (const auto& line : lines) report << line;
+}
+
+void CopyTablesAndFonts(const Options& options, Ledger& ledger) {
+  auto files = FilesBelow(options.source / "tables", ".csv");
+  for (const auto font : kFonts) files.push_back(options.fonts / font);
+  for (const fs::path& file : files) {
+    const std::string content = ReadFile(file);
+    const Fingerprint inputs = FingerprintOf(options, content);
+    if (ledger.IsCurrent(file.filename(), inputs)) continue;
+    WriteFile(options.out / file.filename(), content);
+    ledger.Record(file.filename(), inputs);
+  }
+}
+
+}  // namespace
+
+void Bake(const Options& options, std::ostream& report) {
+  Ledger ledger(options.out);
+  BakeArt(options, ledger, report);
+  if (!options.only.empty()) return;
+  CopyTablesAndFonts(options, ledger);
+  ledger.RemoveUnwanted();
+}
+
+void WriteSheets(const Options& options, std::ostream& report) {
+  const Catalogue catalogue(options.source / "art");
+  const std::regex filter(options.filter);
+  for (const auto& folder : ChosenFolders(catalogue, options)) {
+    auto frames = catalogue.ReadFrames(folder);
+    std::erase_if(frames, [&](const Frame& frame) {
+      return !std::regex_search(frame.name, filter) && !std::regex_search(frame.origin, filter);
+    });
+    if (frames.empty()) continue;
+    ParallelFor(frames.size(), [&](std::size_t i) { RasterizeFrame(frames[i]); });
+    const int pages = WriteContactSheets(options.sheets, folder, frames, options.zoom);
+    report << fmt::format("{}-N.png: {} frames on {} page(s)\n", (options.sheets / folder).string(),
+                          frames.size(), pages);
+  }
+}
+
+}  // namespace tavin::bake
