@@ -1,0 +1,24 @@
+// Everything a screen needs from the engine, under the game's own namespace.
+#pragma once
+
+#include "engine/action.h"
+#include "engine/director.h"
+#include "engine/format.h"
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/log.h"
+#include "engine/menu.h"
+#include "engine/progress_timer.h"
+#include "engine/scene.h"
+#include "engine/scroll_view.h"
+#include "engine/sprite.h"
+
+namespace tavin {
+
+using namespace engine;
+
+// Labels use the main font unless their style names the other.
+inline constexpr std::string_view kMainFont = "Arial Rounded MT Bold";
+inline constexpr std::string_view kPlainFont = "AppleGothic";
+
+}  // namespace tavin

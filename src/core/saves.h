@@ -1,0 +1,77 @@
+// The 23 save files, read into and written from the global state. Their layouts are in docs/saves.md.
+//
+// Scenes hand state to each other through these files: each reads what it shows when it is built. A short
+// file leaves the values it doesn't reach as they were; a value out of its range counts as empty or as its
+// default. A file is replaced whole or not at all. Nothing here touches the screen.
+#pragma once
+
+#include "core/people.h"
+#include "core/records.h"
+
+namespace tavin {
+
+// Economy. When the file is missing the town starts a new game's and creates it, the shop creates an empty
+// one, and the battle does nothing. The town's reader also submits the awake points.
+void ReadResourcefile(Reader reader);
+void SaveResourcefile();
+void ReadMagic(Reader reader);
+void SaveMagic();
+
+// People; these need the people table. They set up what they read, and the town's add to g_nTAVINPOWER.
+// Only the town creates a missing human or hero file.
+void ReadHumanFile(Reader reader);
+void SaveHumanFile();
+void ReadHeroFile(Reader reader);
+void SaveHeroFile();
+void ReadEngineerFile(Reader reader);
+void SaveEngineerFile();
+void ReadLIFEFile();
+void SaveLIFEFile();
+
+// The planet; these need both catalogues. A missing file is created from memory.
+void ReadTileFile();
+void SaveTileFile();
+void ReadTileOBJFile();
+void SaveTileOBJFile();
+void ReadHouse();
+void SaveHouse();
+void ReadQuestFile();
+void SaveQuestFile();
+void ReadSecretFile();
+void SaveSecretFile();
+
+// Progress.
+void ReadTutorialFile();
+void SaveTutorialFile();
+void ReadLock();
+void SaveLock();
+void ReadNigrumDungeonClear(Reader reader);
+void SaveNigrumDungeonClear();
+void ReadFieldDungeonStage();
+void SaveFieldDungeonStage();
+void ReadAchieveMentState();
+void SaveAchieveMentState();
+void ReadDungeonPower();  // 0 without the file.
+void SaveDungeonPower();
+
+// The terms and the start of the game. A time whose file is missing is all zeros.
+void ReadProvisionFile();
+void SaveProvisionAgree();
+DateTimeFileRecord ReadStartTime();
+void SaveStartTime();
+
+// Volumes. The first-run screens start a missing file at full volume; the others create it empty.
+enum class MissingVolumes { kFull, kKeep };
+void ReadSoundfile(MissingVolumes ifMissing);
+void SaveSoundfile();
+
+// Purchases.
+void ReadPurchase(Reader reader);  // The town's also recounts the summoned brownies.
+void SavePurchase();
+DateTimeFileRecord ReadLastPurchaseTime();
+DateTimeFileRecord SaveLastPurchaseTime();  // Writes the time now, and returns it.
+void ReadPurchasehistory(bool createIfMissing);
+// Records purchase number g_nPurchaseCount, if the history has room for it.
+void SavePurchasehistory(int amount);
+
+}  // namespace tavin

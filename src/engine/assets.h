@@ -1,0 +1,78 @@
+// Atlases, picture files and sounds, found by name. Whatever is loaded stays loaded across scenes.
+//
+// Asking for something that doesn't exist is never fatal: it is logged once and comes back empty.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/files.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+class Assets;
+
+// One picture and the frames that its property list names.
+class Atlas {
+ public:
+  Atlas(Assets& assets, const Files& files, std::string_view propertyList);
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
+
+  const Frame& Get(std::string_view frame) const;
+
+ private:
+  friend class Assets;
+
+  Assets& m_assets;
+  Texture m_texture;
+  std::map<std::string, Frame, std::less<>> m_frames;
+};
+
+class Assets {
+ public:
+  explicit Assets(const Files& files) : m_files(files) {}
+
+  const Atlas& LoadAtlas(std::string_view propertyList);
+  const Frame& LoadPicture(std::string_view file);
+  // Searches every loaded atlas; of two frames with one name, the one loaded first.
+  const Frame& GetFrame(std::string_view name);
+  std::optional<std::filesystem::path> FindSound(std::string_view file);
+
+  const std::vector<const Texture*>& Textures() const { return m_textures; }
+
+  // Notes a failed look-up and returns the empty frame.
+  const Frame& Missing(std::string_view name);
+  // The names asked for in vain since the last call.
+  std::vector<std::string> TakeMissing();
+
+ private:
+  const Atlas& Load(std::string_view propertyList);
+
+  const Files& m_files;
+  std::map<std::string, Atlas, std::less<>> m_atlases;
+  std::unordered_map<std::string_view, const Frame*> m_frames;
+  std::vector<const Texture*> m_textures;
+  std::set<std::string, std::less<>> m_sounds;
+  std::set<std::string, std::less<>> m_missing;
+  std::set<std::string, std::less<>> m_logged;
+};
+
+// Shorthands for the running director's assets.
+const Atlas& LoadAtlas(std::string_view propertyList);  // "LOCK.plist"
+const Frame& LoadPicture(std::string_view file);        // "bg5.jpg"
+const Frame& GetFrame(std::string_view name);
+inline Size FrameSize(std::string_view name) { return GetFrame(name).size; }
+
+using FrameList = std::vector<const Frame*>;
+// NumberedFrames("dd", 4) is "dd1.png" to "dd4.png".
+FrameList NumberedFrames(std::string_view prefix, int count);
+
+}  // namespace engine

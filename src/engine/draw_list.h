@@ -1,0 +1,63 @@
+// What a scene looks like, flattened into textured quads for a renderer.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+struct Vertex {
+  Vec2 position;  // Design units on the screen.
+  Vec2 texel;     // Pixels from the texture's top left corner.
+  Color tint;
+  std::uint8_t alpha = 255;
+};
+
+// Corners in order round the edge: the triangles are 0 1 2 and 0 2 3.
+using Quad = std::array<Vertex, 4>;
+
+// A run of quads that one draw call can paint.
+struct Batch {
+  const Texture* texture = nullptr;
+  std::optional<Rect> clip;
+  std::size_t firstQuad = 0;
+  std::size_t quadCount = 0;
+};
+
+class DrawList {
+ public:
+  void Clear();
+
+  void Add(const Texture& texture, const Quad& quad);
+  // Stretches `pixels` over `area`, which `toScreen` places.
+  void Add(const Texture& texture, const PixelRect& pixels, const Rect& area, const Transform& toScreen,
+           Color tint = {});
+
+  const std::optional<Rect>& Clip() const { return m_clip; }
+  void SetClip(const std::optional<Rect>& clip) { m_clip = clip; }
+
+  const std::vector<Quad>& Quads() const { return m_quads; }
+  const std::vector<Batch>& Batches() const { return m_batches; }
+
+ private:
+  std::vector<Quad> m_quads;
+  std::vector<Batch> m_batches;
+  std::optional<Rect> m_clip;
+};
+
+// One frame: `scene` on black and, during a transition, `veil` on black blended over it as a whole.
+struct Picture {
+  Size winSize;
+  DrawList scene;
+  DrawList veil;
+  float veilOpacity = 0;
+  // Every picture file loaded so far, so that a renderer can upload them before they are first shown.
+  std::vector<const Texture*> textures;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Fonts by name, and the cache of glyph pictures that labels draw from.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/ports.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+struct Font {
+  std::string name;
+  std::filesystem::path file;
+  unsigned index = 0;
+};
+
+struct Glyph {
+  const Texture* page = nullptr;  // Null for a glyph without ink.
+  PixelRect pixels;
+  Rect area;  // In ems from the pen on the baseline.
+};
+
+class Fonts {
+ public:
+  explicit Fonts(FontPort& port) : m_port(port) {}
+
+  // The first font registered is the default, and stands in for unknown names.
+  void Register(std::string name, std::filesystem::path file);
+  const Font& Find(std::string_view name) const;
+
+  // In ems.
+  float Advance(const Font& font, char32_t character);
+  const Glyph& GetGlyph(const Font& font, char32_t character, int emPixels);
+
+ private:
+  Glyph Pack(const GlyphBitmap& bitmap, int emPixels);
+
+  FontPort& m_port;
+  std::deque<Font> m_fonts;
+  std::unordered_map<std::uint64_t, float> m_advances;
+  std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+
+  // Glyphs fill the last page shelf by shelf.
+  std::deque<Texture> m_pages;
+  int m_shelfX = 0;
+  int m_shelfY = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// A line or a box of UTF-8 text, anchored at its centre.
+//
+//   Add<Label>({.at = place, .z = 30}, "0", TextStyle{.size = 27, .color = kYellow});
+//
+// Setting a text is cheap: a label is laid out only when it has changed and is drawn or measured.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/fonts.h"
+#include "engine/node.h"
+
+namespace engine {
+
+enum class TextAlign { kLeft, kCenter };
+
+struct TextStyle {
+  float size = 30;  // The em, in design units.
+  Color color = {};
+  // With a box the text wraps at its width and is centred in its height, and the box is the content size.
+  Size box = {};
+  TextAlign align = TextAlign::kCenter;
+  std::string_view font = {};  // Empty for the default font.
+};
+
+class Label : public Node {
+ public:
+  Label(std::string_view text, const TextStyle& style);
+
+  const std::string& Text() const { return m_text; }
+  void SetText(std::string_view text);
+  void SetColor(Color color) { m_style.color = color; }
+  void SetBox(Size box);
+
+  Size ContentSize() const override;
+
+ protected:
+  void Draw(DrawList& list, const Transform& toScreen) const override;
+  std::optional<Sighting> Describe() const override;
+
+ private:
+  struct Letter {
+    char32_t character;
+    Vec2 pen;
+    const Glyph* glyph;
+  };
+  struct Layout {
+    std::vector<Letter> letters;
+    Rect extent;       // What the lines take up.
+    int emPixels = 0;  // The size at which the letters' glyphs were fetched.
+    bool stale = true;
+  };
+
+  Layout& CurrentLayout() const;
+
+  std::string m_text;
+  TextStyle m_style;
+  const Font& m_font;
+  mutable Layout m_layout;
+};
+
+}  // namespace engine

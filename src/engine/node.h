@@ -1,0 +1,153 @@
+// The scene graph's building block: a place, a size, children and running actions.
+//
+// Origin at the bottom left, y up; positive rotation is clockwise, in degrees. A node owns its children,
+// which draw over it by z-order and then by order of adding.
+//
+//   m_pWindow = Add<Sprite>({.at = WinSize().Center(), .z = 150, .visible = false}, "window.png");
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/geometry.h"
+
+namespace engine {
+
+class DrawList;
+class Scene;
+
+inline constexpr Vec2 kAnchorCenter{0.5, 0.5};
+inline constexpr Vec2 kAnchorCorner{0, 0};
+
+// How a new child starts out.
+struct Placement {
+  Vec2 at = {};
+  int z = 0;
+  float scale = 1;
+  float rotation = 0;
+  std::optional<Vec2> anchor = {};  // By default the node's own.
+  bool visible = true;
+};
+
+// A visible sprite, label or progress timer, as a player would describe it.
+struct Sighting {
+  std::optional<std::string> frame = {};
+  std::optional<std::string> text = {};
+  std::optional<float> percent = {};
+  Rect box = {};
+};
+
+class Node {
+ public:
+  Node() = default;
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  virtual ~Node();
+
+  // Children. The pointer that Add returns is never null and is good until the child is removed.
+  template <typename T, typename... Args>
+  T* Add(const Placement& placement, Args&&... arguments) {
+    auto child = std::make_unique<T>(std::forward<Args>(arguments)...);
+    T* added = child.get();
+    Adopt(std::move(child), placement);
+    return added;
+  }
+  // A removed node stops at once but lives to the end of the frame, so its own callback may remove it.
+  void RemoveFromParent();
+  void RemoveAllChildren();
+  Node* Parent() const { return m_parent; }
+
+  // Place. The anchor, a fraction of the content size, is the point that stands at the position.
+  Vec2 Position() const { return m_position; }
+  void SetPosition(Vec2 position) { m_position = position; }
+  float Rotation() const { return m_rotation; }
+  void SetRotation(float degrees) { m_rotation = degrees; }
+  float Scale() const { return m_scale.x; }
+  Vec2 ScaleXY() const { return m_scale; }
+  void SetScale(float scale) { m_scale = {scale, scale}; }
+  void SetScale(float x, float y) { m_scale = {x, y}; }
+  Vec2 Anchor() const { return m_anchor; }
+  void SetAnchor(Vec2 anchor) { m_anchor = anchor; }
+  int ZOrder() const { return m_z; }
+  void SetZOrder(int z);
+
+  bool IsVisible() const { return m_visible; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  void ShowAt(Vec2 position);
+  // Visible, and under no hidden parent.
+  bool IsOnShow() const;
+
+  // Size. The content size ignores scale; the bounding box includes scale and rotation, in the parent's
+  // space.
+  virtual Size ContentSize() const { return m_size; }
+  void SetContentSize(Size size) { m_size = size; }
+  float Width() const { return ContentSize().width; }
+  float Height() const { return ContentSize().height; }
+  Rect BoundingBox() const;
+
+  virtual Transform ToParent() const;
+  Transform ToScreen() const;
+  Vec2 FromScreen(Vec2 point) const { return ToScreen().Inverse().Apply(point); }
+
+  // Time. Hidden nodes keep running; in each frame all actions step before all updates.
+  void Run(Action action);
+  void StopAllActions();
+  // Calls Update every frame, in the order in which the scene's nodes asked for it.
+  void ScheduleUpdate();
+  void ScheduleOnce(float seconds, std::function<void()> callback);
+  // Cancels what ScheduleOnce has pending.
+  void Unschedule();
+
+ protected:
+  virtual void Update() {}
+  virtual void Draw(DrawList& /*list*/, const Transform& /*toScreen*/) const {}
+  // With the box in the node's own space.
+  virtual std::optional<Sighting> Describe() const { return std::nullopt; }
+  // Whether children show, and take touches, only within the content size.
+  virtual bool ClipsChildren() const { return false; }
+
+ private:
+  friend class Scene;
+
+  struct Task {
+    Action action;
+    bool scheduled = false;  // By ScheduleOnce, not by Run.
+    bool stopped = false;
+  };
+
+  void Adopt(std::unique_ptr<Node> child, const Placement& placement);
+  void Discard(std::unique_ptr<Node> child);
+  void SetScene(Scene* scene);
+  const std::vector<Node*>& VisibleChildren() const;
+
+  void StartTask(Action action, bool scheduled);
+  void StopTasks(bool scheduled);
+  void StepTasks(float seconds, std::size_t count);
+
+  bool m_visible = true;
+  bool m_wantsUpdate = false;
+  mutable bool m_orderStale = false;
+  int m_z = 0;
+  int m_busySlot = -1;  // Place in the scene's list of nodes with tasks.
+  Vec2 m_position;
+  Vec2 m_scale{1, 1};
+  Vec2 m_anchor;
+  float m_rotation = 0;
+  Size m_size;
+
+  Node* m_parent = nullptr;
+  Scene* m_scene = nullptr;
+  std::vector<std::unique_ptr<Node>> m_children;
+  mutable std::vector<Node*> m_visibleChildren;
+  std::vector<std::unique_ptr<Task>> m_tasks;
+};
+
+}  // namespace engine

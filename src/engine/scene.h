@@ -1,0 +1,73 @@
+// The root of one screen. Its children are layers; it runs their actions and updates and hands out input.
+//
+//   auto scene = std::make_unique<Scene>();
+//   scene->Add<TitleLayer>({});
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/layer.h"
+#include "engine/node.h"
+
+namespace engine {
+
+class Menu;
+class ScrollView;
+
+class Scene : public Node {
+ public:
+  Scene();
+  ~Scene() override;
+
+  // In order of adding.
+  std::vector<Layer*> Layers() const;
+
+  // The rest is for the director.
+  void Step(float seconds);
+  // From now on the scene is only drawn, even if it is in the middle of a step.
+  void Freeze() { m_frozen = true; }
+  bool IsFrozen() const { return m_frozen; }
+
+  // Fingers that land together are a gesture, which goes straight to the layers.
+  void TouchesBegan(Touches touches);
+  void TouchesMoved(Touches touches);
+  void TouchesEnded(Touches touches);
+  // Ends every touch without firing a menu or a cell.
+  void CancelTouches();
+  void BackKeyPressed();
+
+  void DrawInto(DrawList& list) const;
+  // In drawing order, with boxes in screen space.
+  std::vector<Sighting> Look() const;
+
+ private:
+  friend class Node;
+
+  struct Finger {
+    Touch touch;
+    bool takenByMenu = false;
+    Menu* menu = nullptr;  // Null again once the menu has left the scene.
+    ScrollView* view = nullptr;
+  };
+
+  void MarkBusy(Node& node);
+  void Forget(Node& node);
+
+  Finger* FindFinger(int id);
+  void Claim(Finger& finger);
+  void TellLayers(void (Layer::*handler)(Touches), const std::vector<Touch>& touches);
+  template <typename Visitor>
+  static void Walk(const Node& node, const Transform& parentToScreen, const std::optional<Rect>& clip,
+                   const Visitor& visit);
+
+  bool m_frozen = false;
+  // Nodes that leave during a step are nulled here, and the gaps closed afterwards.
+  std::vector<Node*> m_busy;
+  std::vector<Node*> m_updating;
+  std::vector<std::size_t> m_dueTasks;
+  std::vector<std::unique_ptr<Node>> m_removed;
+  std::vector<Finger> m_fingers;
+};
+
+}  // namespace engine

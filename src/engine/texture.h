@@ -1,0 +1,39 @@
+// Textures and the frames cut from them. The engine only describes them; a renderer owns the pixels.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+struct Texture {
+  // A picture file with straight alpha; empty for a page of glyphs.
+  std::filesystem::path file;
+  bool mipmaps = false;
+  bool nearest = false;
+
+  // A page of glyphs is white ink: one byte of coverage a pixel, top row first. It grows while the game
+  // runs: `revision` rises with every glyph, and only the first `usedRows` rows hold any.
+  int pageSize = 0;
+  std::vector<std::uint8_t> coverage;
+  int usedRows = 0;
+  unsigned revision = 0;
+};
+
+// Part of a texture, in pixels from its top left corner.
+struct PixelRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Frame {
+  std::string name;
+  Texture* texture = nullptr;  // Null in the empty frame, which draws nothing.
+  PixelRect pixels;
+  Size size;  // In design units; a frame may be baked denser than this.
+};
+
+}  // namespace engine
