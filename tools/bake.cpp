@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <regex>
 
 #include "art/atlas.h"
@@ -9,6 +10,7 @@
 #include "art/contact_sheet.h"
 #include "art/rasterize.h"
 #include "ledger.h"
+#include "sound/sound_baker.h"
 #include "support.h"
 
 namespace tavin::bake {
@@ -108,6 +110,17 @@ void BakeArt(const Options& options, Ledger& ledger, std::ostream& report) {
   for (const auto& line : lines) report << line;
 }
 
+void BakeSounds(const Options& options, Ledger& ledger) {
+  const auto recipes = FilesBelow(options.source / "sound", ".sound");
+  ParallelFor(recipes.size(), [&](std::size_t i) {
+    const std::string file = recipes[i].stem();
+    const Fingerprint inputs = FingerprintOf(options, ReadFile(recipes[i]));
+    if (ledger.IsCurrent(file, inputs)) return;
+    BakeSound(recipes[i], options.out / file);
+    ledger.Record(file, inputs);
+  });
+}
+
 void CopyTablesAndFonts(const Options& options, Ledger& ledger) {
   auto files = FilesBelow(options.source / "tables", ".csv");
   for (const auto font : kFonts) files.push_back(options.fonts / font);
@@ -124,9 +137,15 @@ void CopyTablesAndFonts(const Options& options, Ledger& ledger) {
 
 void Bake(const Options& options, std::ostream& report) {
   Ledger ledger(options.out);
+  if (!options.only.empty()) {
+    BakeArt(options, ledger, report);
+    return;
+  }
+  // The music is one long job for one core, so it starts first and runs beside the art.
+  auto sounds = std::async(std::launch::async, [&] { BakeSounds(options, ledger); });
   BakeArt(options, ledger, report);
-  if (!options.only.empty()) return;
   CopyTablesAndFonts(options, ledger);
+  sounds.get();
   ledger.RemoveUnwanted();
 }
 
