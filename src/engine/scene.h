@@ -26,8 +26,7 @@ class Scene : public Node {
   // The rest is for the director.
   void Step(float seconds);
   // From now on the scene is only drawn, even if it is in the middle of a step.
-  void Freeze() { m_frozen = true; }
-  bool IsFrozen() const { return m_frozen; }
+  void Freeze();
 
   // Fingers that land together are a gesture, which goes straight to the layers.
   void TouchesBegan(Touches touches);

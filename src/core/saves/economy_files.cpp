@@ -1,0 +1,102 @@
+// Resources, magic stones and what was bought in the store.
+#include "core/catalogue.h"
+#include "core/clock.h"
+#include "core/economy.h"
+#include "core/java_part.h"
+#include "core/planet.h"
+#include "core/saves.h"
+#include "core/saves/save_file.h"
+
+namespace tavin {
+namespace {
+
+constexpr std::int64_t kStartingResources = 200'000;
+constexpr int kStartingNaturalLimit = 9;
+constexpr int kStartingStones = 9;
+
+void ResourceFileRecord(FieldStream& stream) {
+  for (std::int64_t* total :
+       {&g_llTotalEther, &g_llTotalANU, &g_llTotalQuark, &g_llTotalPopulation, &g_llTOTALAWAKEPOINT}) {
+    stream.Amount(*total);
+  }
+  stream.Amount(g_nOBJLIMITUID, kCatalogueIdLimit);
+  stream.FieldWithin(g_nNaturalLimitUID, 0, kCatalogueIdLimit, kStartingNaturalLimit);
+}
+
+void PurchaseTotals(FieldStream& stream) {
+  stream.Amount(g_nPurchaseMagicStone);
+  stream.Amount(g_nPurchaseCount, kLargestTally);
+}
+
+void PurchaseHistoryFileRecords(FieldStream& stream) {
+  for (MagicStone& purchase : g_pMagicStoneData) {
+    stream.Amount(purchase.m_nAmount);
+    stream.DateTime(purchase);
+  }
+}
+
+const SaveFile kResourceFile{"Resource.txt", ResourceFileRecord};
+const SaveFile kMagicFile{"Magic.txt", [](FieldStream& stream) { stream.Amount(g_nMagicStone); }};
+const SaveFile kPurchaseFile{"Purchase.txt", PurchaseTotals};
+const SaveFile kHistoryFile{"MagicHistory.txt", PurchaseHistoryFileRecords};
+
+}  // namespace
+
+void ReadResourcefile(Reader reader) {
+  const bool found = kResourceFile.Read();
+  if (reader == Reader::kShop && !found) kResourceFile.CreateEmpty();
+  if (reader != Reader::kTown) return;
+
+  if (!found) {
+    g_llTotalEther = g_llTotalANU = g_llTotalQuark = kStartingResources;
+    g_llTotalPopulation = g_llTOTALAWAKEPOINT = 0;
+    g_nOBJLIMITUID = 0;
+    g_nNaturalLimitUID = kStartingNaturalLimit;
+    kResourceFile.Write();
+  }
+  g_nLastOBJLIMITUID = g_nOBJLIMITUID;
+  g_nLastNaturalLimitUID = g_nNaturalLimitUID;
+  UpdateRizeziPowerLeaderboard();
+}
+
+void SaveResourcefile() { kResourceFile.Write(); }
+
+void ReadMagic(Reader reader) {
+  if (kMagicFile.Read()) return;
+  if (reader == Reader::kTown) {
+    g_nMagicStone = kStartingStones;
+    kMagicFile.Write();
+  } else if (reader == Reader::kShop) {
+    kMagicFile.CreateEmpty();
+  }
+}
+
+void SaveMagic() { kMagicFile.Write(); }
+
+void ReadPurchase(Reader reader) {
+  if (reader == Reader::kTown) {
+    g_nSummonBrauinNum = 0;
+    for (const Human& row : g_pKHumanICON) {
+      if (row.IsBrownie() && row.m_nGrade != kBaseGrade) g_nSummonBrauinNum += row.m_nOwnedCount;
+    }
+  }
+  if (kPurchaseFile.Read()) return;
+  g_nPurchaseMagicStone = g_nPurchaseCount = 0;
+  kPurchaseFile.Write();
+}
+
+void SavePurchase() { kPurchaseFile.Write(); }
+
+void ReadPurchasehistory(bool createIfMissing) {
+  g_pMagicStoneData.fill({});
+  if (!kHistoryFile.Read() && createIfMissing) kHistoryFile.Write();
+}
+
+void SavePurchasehistory(int amount) {
+  if (g_nPurchaseCount >= 1 && g_nPurchaseCount <= std::ssize(g_pMagicStoneData)) {
+    g_pMagicStoneData[g_nPurchaseCount - 1] = {Common::LocalTime(), amount};
+  }
+  kHistoryFile.Write();
+}
+
+}  // namespace tavin

@@ -1,0 +1,189 @@
+// The catalogue's changing columns, and the heroes, pets and brownies that the player owns.
+#include <algorithm>
+
+#include "core/arithmetic.h"
+#include "core/catalogue.h"
+#include "core/economy.h"
+#include "core/planet.h"
+#include "core/saves.h"
+#include "core/saves/save_file.h"
+
+namespace tavin {
+namespace {
+
+constexpr int kStartingSoldiers = 5;
+
+bool IsSoldierRow(const Human& row) {
+  return std::ranges::any_of(g_nBaseSoldierRow, [&](int index) { return &g_pKHumanICON[index] == &row; });
+}
+
+int StartingCount(const Human& row) {
+  if (IsSoldierRow(row)) return kStartingSoldiers;
+  return row.IsBrownie() && row.m_nGrade == kBaseGrade ? 1 : 0;
+}
+
+void Experience(FieldStream& stream, Human& human) {
+  stream.Level(human.m_nLevel);
+  stream.Amount(human.m_nExp);
+  stream.Amount(human.m_nNeedExp);
+}
+
+void HumanFileRecord(FieldStream& stream, Human& row) {
+  const auto isPrice = [](std::int64_t price) { return price >= 0; };
+  // Quark comes before ANU in this one file.
+  stream.FieldWhere(row.m_llEther, isPrice, row.m_llBaseEther);
+  stream.FieldWhere(row.m_llQuark, isPrice, row.m_llBaseQuark);
+  stream.FieldWhere(row.m_llANU, isPrice, row.m_llBaseANU);
+  Experience(stream, row);
+  stream.Field(row.m_nProduceCopy);
+  stream.FieldWithin(row.m_nOwnedCount, 0, kLargestUnitCount, StartingCount(row));
+}
+
+void PetFileRecords(FieldStream& stream) {
+  const auto isNoneOr = [](const auto& ids) {
+    return [&ids](int uid) { return uid == 0 || std::ranges::count(ids, uid) > 0; };
+  };
+  stream.Field(g_nCurrentSelectPetID);
+  for (int line = 0; line < kPetLines; ++line)
+    stream.FieldWhere(g_nMyPetID[line], isNoneOr(g_nPetFormID[line]), 0);
+  if (stream.IsReading() && !isNoneOr(g_nMyPetID)(g_nCurrentSelectPetID))
+    stream.Repair(g_nCurrentSelectPetID, 0);
+  for (Human& pet : g_pPET) Experience(stream, pet);
+}
+
+void HeroFileRecord(FieldStream& stream, Human& hero) {
+  const auto isEmptyOrHero = [](int uid) {
+    return uid == -1 || (FindHumanRow(uid) && FindHumanRow(uid)->IsHero());
+  };
+  stream.FieldWhere(hero.m_nUID, isEmptyOrHero, -1);
+  Experience(stream, hero);
+  stream.Amount(hero.m_nHeroMaxLevel, kLargestLevel);
+  stream.Amount(hero.m_nHeal);
+}
+
+// The count and the slots must agree with the entries, whatever the file says.
+void RepairInventory(FieldStream& stream) {
+  const auto isLive = [](const Human& hero) { return hero.m_nUID >= 0; };
+  const auto live = static_cast<int>(std::ranges::count_if(g_pKHERO, isLive));
+  if (g_nHeroNum != live) stream.Repair(g_nHeroNum, live);
+
+  for (Human& hero : g_pKHERO) hero.m_bEquipped = false;
+  for (int& index : g_nSlotHeroID) {
+    if (index < 0) continue;
+    Human& hero = g_pKHERO[index];
+    if (isLive(hero) && !hero.m_bEquipped) {
+      hero.m_bEquipped = true;
+    } else {
+      stream.Repair(index, -1);
+    }
+  }
+}
+
+void Inventory(FieldStream& stream) {
+  PetFileRecords(stream);
+  for (int& index : g_nSlotHeroID) stream.FieldWithin(index, -1, kMaxHeroes - 1, -1);
+  stream.Field(g_nHeroNum);
+  for (Human& hero : g_pKHERO) HeroFileRecord(stream, hero);
+  if (stream.IsReading()) RepairInventory(stream);
+}
+
+// Entries that name no brownie are left out, so the count is that of the workers who work.
+void EngineerFileRecords(FieldStream& stream) {
+  if (stream.Amount(g_nEngineerNum) && g_nEngineerNum > kMaxWorkers)
+    stream.Repair(g_nEngineerNum, kMaxWorkers);
+  int kept = 0;
+  for (int i = 0; i < g_nEngineerNum; ++i) {
+    Human& worker = g_pKBRAUNI[kept];
+    if (stream.IsReading()) worker.m_nUID = -1;
+    stream.Field(worker.m_nUID);
+    stream.FieldWithin(worker.m_nOwnedCount, 0, kLargestUnitCount, 1);
+    stream.Field(worker.m_nProduce);
+    const Human* row = FindHumanRow(worker.m_nUID);
+    if (!stream.IsReading() || (row && row->IsBrownie())) ++kept;
+  }
+  if (kept != g_nEngineerNum) stream.Repair(g_nEngineerNum, kept);
+}
+
+void LifeFileRecords(FieldStream& stream) {
+  stream.Amount(g_nLIFELIMITUID);
+  for (Human& creature : g_pLIFELIST) {
+    stream.Amount(creature.m_nOwnedCount, kLargestUnitCount);
+    stream.Field(creature.m_nLifeSaveValue);
+  }
+}
+
+const SaveFile kHumanFile{"Human.txt", [](FieldStream& stream) {
+                            for (Human& row : g_pKHumanICON) HumanFileRecord(stream, row);
+                          }};
+const SaveFile kHeroFile{"Hero.txt", Inventory};
+const SaveFile kEngineerFile{"Engineer.txt", EngineerFileRecords};
+const SaveFile kLifeFile{"LIFE.txt", LifeFileRecords};
+
+}  // namespace
+
+void ReadHumanFile(Reader reader) {
+  const bool found = kHumanFile.Read();
+  if (found) {
+    for (Human& row : g_pKHumanICON) SetPrice(row, PriceOf(row));
+  }
+  if (reader != Reader::kTown) return;
+
+  for (int kind = 0; kind < kSoldierKinds; ++kind) {
+    Human& row = SoldierRow(kind);
+    row.m_nNeedExp = Grow(row.m_nBaseExp, row.m_nExpGrowth, row.m_nLevel - 1);
+    if (found) g_nTAVINPOWER += row.m_nLevel;
+  }
+  if (found) return;
+  for (Human& row : g_pKHumanICON) {
+    if (const int count = StartingCount(row)) row.m_nOwnedCount = count;
+  }
+  kHumanFile.Write();
+}
+
+void SaveHumanFile() { kHumanFile.Write(); }
+
+void ReadHeroFile(Reader reader) {
+  // The town keeps no hero that the file doesn't hold.
+  if (reader == Reader::kTown) g_pKHERO.fill({});
+  if (!kHeroFile.Read()) {
+    if (reader != Reader::kTown) return;
+    g_nHeroNum = 0;
+    g_nSlotHeroID.fill(-1);
+    kHeroFile.Write();
+    return;
+  }
+
+  int levels = 0;
+  for (int line = 0; line < kPetLines; ++line) {
+    levels += g_pPET[line].m_nLevel;
+    if (reader != Reader::kShop) SetPet(line, g_nMyPetID[line]);
+  }
+  for (int i = 0; i < kMaxHeroes; ++i) {
+    if (g_pKHERO[i].m_nUID < 0) continue;
+    levels += g_pKHERO[i].m_nLevel;
+    SetHero(i, g_pKHERO[i].m_nUID, reader);
+  }
+  if (reader == Reader::kTown) g_nTAVINPOWER += levels;
+}
+
+void SaveHeroFile() { kHeroFile.Write(); }
+
+void ReadEngineerFile(Reader reader) {
+  kEngineerFile.ReadOrCreate();
+  for (int i = 0; i < g_nEngineerNum; ++i) SetEngineer(i, g_pKBRAUNI[i].m_nUID, reader);
+  for (int i = g_nEngineerNum; i < kMaxWorkers; ++i) g_pKBRAUNI[i].m_nOwnedCount = 0;
+}
+
+void SaveEngineerFile() { kEngineerFile.Write(); }
+
+void ReadLIFEFile() {
+  if (!kLifeFile.Read()) {
+    g_nLIFELIMITUID = 0;
+    kLifeFile.Write();
+  }
+  g_nLASTLIFELIMITUID = g_nLIFELIMITUID;
+}
+
+void SaveLIFEFile() { kLifeFile.Write(); }
+
+}  // namespace tavin

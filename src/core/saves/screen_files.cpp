@@ -1,0 +1,82 @@
+// The small files of the side screens: the agreement, the volumes and two moments in time.
+#include <algorithm>
+#include <array>
+
+#include "core/clock.h"
+#include "core/flow.h"
+#include "core/saves.h"
+#include "core/saves/save_file.h"
+#include "core/sounds.h"
+
+namespace tavin {
+namespace {
+
+constexpr std::string_view kStartTimeFile = "StartGameTime.txt";
+constexpr std::string_view kLastPurchaseTimeFile = "LastPurchaseTime.txt";
+constexpr float kFullVolume = 1;
+
+using Agreement = std::array<char, 3>;
+constexpr Agreement kAgreed{'o', 'k', '\0'};
+
+SaveFile ProvisionFile(Agreement& agreement) {
+  return {"TavinProvision.txt", [&agreement](FieldStream& stream) {
+            for (char& character : agreement) stream.Field(character);
+          }};
+}
+
+SaveFile TimeFile(std::string_view name, DateTimeFileRecord& time) {
+  return {name, [&time](FieldStream& stream) { stream.DateTime(time); }};
+}
+
+DateTimeFileRecord ReadTime(std::string_view name) {
+  DateTimeFileRecord time;
+  TimeFile(name, time).Read();
+  return time;
+}
+
+DateTimeFileRecord SaveTimeNow(std::string_view name) {
+  DateTimeFileRecord time = Common::LocalTime();
+  TimeFile(name, time).Write();
+  return time;
+}
+
+void Volumes(FieldStream& stream) {
+  stream.FieldWithin(g_fSoundVolume, 0, kFullVolume, kFullVolume);
+  stream.FieldWithin(g_fBGMVolume, 0, kFullVolume, kFullVolume);
+}
+
+const SaveFile kSoundFile{"Sound.txt", Volumes};
+
+}  // namespace
+
+void ReadProvisionFile() {
+  Agreement firstLine{};
+  if (!ProvisionFile(firstLine).Read()) g_bFirstSettingUser = true;
+  std::ranges::replace(firstLine, '\n', '\0');
+  if (firstLine == kAgreed) g_bFirstSettingUser = false;
+}
+
+void SaveProvisionAgree() {
+  g_bFirstSettingUser = false;
+  Agreement agreement = kAgreed;
+  ProvisionFile(agreement).Write();
+}
+
+DateTimeFileRecord ReadStartTime() { return ReadTime(kStartTimeFile); }
+
+void SaveStartTime() { SaveTimeNow(kStartTimeFile); }
+
+DateTimeFileRecord ReadLastPurchaseTime() { return ReadTime(kLastPurchaseTimeFile); }
+
+DateTimeFileRecord SaveLastPurchaseTime() { return SaveTimeNow(kLastPurchaseTimeFile); }
+
+void ReadSoundfile(MissingVolumes ifMissing) {
+  if (kSoundFile.Read()) return;
+  if (ifMissing == MissingVolumes::kKeep) return kSoundFile.CreateEmpty();
+  g_fSoundVolume = g_fBGMVolume = kFullVolume;
+  kSoundFile.Write();
+}
+
+void SaveSoundfile() { kSoundFile.Write(); }
+
+}  // namespace tavin

@@ -1,0 +1,31 @@
+#include "engine/draw_list.h"
+
+namespace engine {
+
+void DrawList::Clear() {
+  m_quads.clear();
+  m_batches.clear();
+  m_clip.reset();
+}
+
+void DrawList::Add(const Texture& texture, const Quad& quad) {
+  if (m_batches.empty() || m_batches.back().texture != &texture || m_batches.back().clip != m_clip) {
+    m_batches.push_back({.texture = &texture, .clip = m_clip, .firstQuad = m_quads.size()});
+  }
+  ++m_batches.back().quadCount;
+  m_quads.push_back(quad);
+}
+
+void DrawList::Add(const Texture& texture, const PixelRect& pixels, const Rect& area,
+                   const Transform& toScreen, Color tint) {
+  const Vec2 corner = toScreen.Apply(area.origin);
+  const Vec2 across = Vec2{toScreen.a, toScreen.b} * area.size.width;
+  const Vec2 up = Vec2{toScreen.c, toScreen.d} * area.size.height;
+  const float right = pixels.x + pixels.width;
+  const float bottom = pixels.y + pixels.height;
+  Add(texture, Quad{Vertex{corner, {pixels.x, bottom}, tint}, Vertex{corner + across, {right, bottom}, tint},
+                    Vertex{corner + across + up, {right, pixels.y}, tint},
+                    Vertex{corner + up, {pixels.x, pixels.y}, tint}});
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/geometry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Rect Transform::Apply(const Rect& rect) const {
+  const Vec2 across{a * rect.size.width, b * rect.size.width};
+  const Vec2 up{c * rect.size.height, d * rect.size.height};
+  const Vec2 lowest{std::min(across.x, 0.0f) + std::min(up.x, 0.0f),
+                    std::min(across.y, 0.0f) + std::min(up.y, 0.0f)};
+  return {Apply(rect.origin) + lowest,
+          {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)}};
+}
+
+Transform Transform::operator*(const Transform& inner) const {
+  const Vec2 origin = Apply(Vec2{inner.tx, inner.ty});
+  return {a * inner.a + c * inner.b,
+          b * inner.a + d * inner.b,
+          a * inner.c + c * inner.d,
+          b * inner.c + d * inner.d,
+          origin.x,
+          origin.y};
+}
+
+Transform Transform::Inverse() const {
+  const float determinant = a * d - b * c;
+  if (determinant == 0) return {};
+  const float scale = 1 / determinant;
+  return {d * scale, -b * scale, -c * scale, a * scale, (c * ty - d * tx) * scale, (b * tx - a * ty) * scale};
+}
+
+}  // namespace engine

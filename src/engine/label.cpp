@@ -1,0 +1,148 @@
+#include "engine/label.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#include "engine/director.h"
+
+namespace engine {
+namespace {
+
+// In ems.
+constexpr float kLineHeight = 1.15f;
+constexpr float kBaseline = 0.23f;  // Above the bottom of the line.
+
+constexpr float kLargestGlyph = 320;  // Pixels to the em.
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string characters;
+  for (const char byte : text) {
+    const auto bits = static_cast<unsigned char>(byte);
+    const int leadingOnes = std::countl_one(bits);
+    const char32_t payload = bits & (0x7F >> leadingOnes);
+    if (leadingOnes == 1 && !characters.empty()) {
+      characters.back() = characters.back() << 6 | payload;
+    } else {
+      characters.push_back(payload);
+    }
+  }
+  return characters;
+}
+
+bool IsSpace(char32_t character) { return character == U' ' || character == U'\u3000'; }
+
+struct Line {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+// Breaks at the last space that fits, or inside a word that is wider than the box by itself.
+std::vector<Line> BreakLines(const std::u32string& text, const std::vector<float>& pens, float maxWidth) {
+  std::vector<Line> lines;
+  std::size_t begin = 0;
+  std::size_t lastSpace = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U'\n') {
+      lines.push_back({begin, i});
+      begin = i + 1;
+    } else if (IsSpace(text[i])) {
+      lastSpace = i;
+    } else if (i > begin && pens[i + 1] - pens[begin] > maxWidth) {
+      const bool atSpace = lastSpace > begin;
+      lines.push_back({begin, atSpace ? lastSpace : i});
+      begin = atSpace ? lastSpace + 1 : i;
+    }
+  }
+  lines.push_back({begin, text.size()});
+  return lines;
+}
+
+// Glyphs come in steps of a half octave, so that a zoom or a resized window fills the cache only so far.
+int GlyphPixels(float size, float pixelsPerUnit) {
+  float density = 0.5f;
+  while (density * 1.1f < pixelsPerUnit && size * density < kLargestGlyph) density *= std::sqrt(2.0f);
+  return static_cast<int>(std::lround(std::clamp(size * density, 1.0f, kLargestGlyph)));
+}
+
+}  // namespace
+
+Label::Label(std::string_view text, const TextStyle& style)
+    : m_text(text), m_style(style), m_font(Director::Get().GetFonts().Find(style.font)) {
+  SetAnchor(kAnchorCenter);
+}
+
+void Label::SetText(std::string_view text) {
+  if (m_text == text) return;
+  m_text = text;
+  m_layout.stale = true;
+}
+
+void Label::SetBox(Size box) {
+  m_style.box = box;
+  m_layout.stale = true;
+}
+
+Size Label::ContentSize() const { return m_style.box != Size{} ? m_style.box : CurrentLayout().extent.size; }
+
+Label::Layout& Label::CurrentLayout() const {
+  if (!std::exchange(m_layout.stale, false)) return m_layout;
+
+  Fonts& fonts = Director::Get().GetFonts();
+  const std::u32string text = DecodeUtf8(m_text);
+  std::vector<float> pens(text.size() + 1);  // As if it were all one line.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    pens[i + 1] = pens[i] + fonts.Advance(m_font, text[i]) * m_style.size;
+  }
+
+  const bool boxed = m_style.box != Size{};
+  const std::vector<Line> lines =
+      BreakLines(text, pens, boxed ? m_style.box.width : std::numeric_limits<float>::infinity());
+  const auto widthOf = [&](const Line& line) { return pens[line.end] - pens[line.begin]; };
+  const float lineHeight = m_style.size * kLineHeight;
+  const Size extent{widthOf(std::ranges::max(lines, {}, widthOf)),
+                    lineHeight * static_cast<float>(lines.size())};
+  const Size box = boxed ? m_style.box : extent;
+  const auto indentOf = [&](float width) {
+    return m_style.align == TextAlign::kLeft ? 0 : (box.width - width) / 2;
+  };
+
+  m_layout.extent = {{indentOf(extent.width), (box.height - extent.height) / 2}, extent};
+  m_layout.emPixels = 0;
+  m_layout.letters.clear();
+  float baseline = m_layout.extent.Top() + m_style.size * kBaseline;
+  for (const Line& line : lines) {
+    baseline -= lineHeight;
+    const float shift = indentOf(widthOf(line)) - pens[line.begin];
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      if (text[i] > U' ') m_layout.letters.push_back({text[i], {pens[i] + shift, baseline}, nullptr});
+    }
+  }
+  return m_layout;
+}
+
+void Label::Draw(DrawList& list, const Transform& toScreen) const {
+  Layout& layout = CurrentLayout();
+  Director& director = Director::Get();
+  const int emPixels =
+      GlyphPixels(m_style.size, Vec2{toScreen.a, toScreen.b}.Length() * director.PixelsPerUnit());
+  if (std::exchange(layout.emPixels, emPixels) != emPixels) {
+    for (Letter& letter : layout.letters) {
+      letter.glyph = &director.GetFonts().GetGlyph(m_font, letter.character, emPixels);
+    }
+  }
+
+  for (const Letter& letter : layout.letters) {
+    const Glyph& glyph = *letter.glyph;
+    if (!glyph.page) continue;
+    const Rect area{letter.pen + glyph.area.origin * m_style.size,
+                    {glyph.area.size.width * m_style.size, glyph.area.size.height * m_style.size}};
+    list.Add(*glyph.page, glyph.pixels, area, toScreen, m_style.color);
+  }
+}
+
+std::optional<Sighting> Label::Describe() const {
+  return Sighting{.text = m_text, .box = CurrentLayout().extent};
+}
+
+}  // namespace engine

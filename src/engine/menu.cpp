@@ -1,0 +1,43 @@
+#include "engine/menu.h"
+
+#include "engine/draw_list.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kPressedTint{190, 190, 190};
+
+}  // namespace
+
+Menu::Menu(std::string_view normalFrame, std::string_view pressedFrame, Callback callback)
+    : Sprite(normalFrame),
+      m_normalFrame(&CurrentFrame()),
+      m_pressedFrame(&GetFrame(pressedFrame)),
+      m_callback(std::move(callback)) {}
+
+void Menu::SetActive(bool active) {
+  SetVisible(active);
+  SetEnabled(active);
+}
+
+void Menu::SetPicture(std::string_view frame) {
+  if (SetFrame(frame)) m_normalFrame = m_pressedFrame = &CurrentFrame();
+}
+
+bool Menu::Accepts(Vec2 screenPoint) const {
+  return m_enabled && IsOnShow() && ToScreen().Apply(Rect{{}, m_normalFrame->size}).Contains(screenPoint);
+}
+
+void Menu::SetPressed(bool pressed) {
+  m_pressed = pressed;
+  SetFrame(pressed ? *m_pressedFrame : *m_normalFrame);
+}
+
+void Menu::Draw(DrawList& list, const Transform& toScreen) const {
+  const Frame& frame = CurrentFrame();
+  if (!frame.texture) return;
+  const bool darkened = m_pressed && m_pressedFrame == m_normalFrame;
+  list.Add(*frame.texture, frame.pixels, {{}, frame.size}, toScreen, darkened ? kPressedTint : Color{});
+}
+
+}  // namespace engine

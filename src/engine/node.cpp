@@ -1,0 +1,142 @@
+#include "engine/node.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "engine/scene.h"
+
+namespace engine {
+
+Node::~Node() = default;
+
+void Node::Adopt(std::unique_ptr<Node> child, const Placement& placement) {
+  child->m_position = placement.at;
+  child->m_z = placement.z;
+  child->m_scale = child->m_scale * placement.scale;
+  child->m_rotation = placement.rotation;
+  child->m_anchor = placement.anchor.value_or(child->m_anchor);
+  child->m_visible = child->m_visible && placement.visible;
+  child->m_parent = this;
+  if (m_scene) child->SetScene(m_scene);
+  m_children.push_back(std::move(child));
+  m_orderStale = true;
+}
+
+void Node::Discard(std::unique_ptr<Node> child) {
+  m_orderStale = true;
+  child->m_parent = nullptr;
+  if (!m_scene) return;
+  child->SetScene(nullptr);
+  m_scene->m_removed.push_back(std::move(child));
+}
+
+void Node::RemoveFromParent() {
+  if (!m_parent) return;
+  auto& siblings = m_parent->m_children;
+  const auto entry = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+  std::unique_ptr<Node> self = std::move(*entry);
+  siblings.erase(entry);
+  m_parent->Discard(std::move(self));
+}
+
+void Node::RemoveAllChildren() {
+  for (auto& child : std::exchange(m_children, {})) Discard(std::move(child));
+}
+
+void Node::SetScene(Scene* scene) {
+  if (scene) {
+    if (!m_tasks.empty()) scene->MarkBusy(*this);
+    if (m_wantsUpdate) scene->m_updating.push_back(this);
+  } else {
+    StopAllActions();
+    Unschedule();
+    m_scene->Forget(*this);
+  }
+  m_scene = scene;
+  for (const auto& child : m_children) child->SetScene(scene);
+}
+
+// Hidden children are left out, so that thousands of them cost nothing to sort.
+const std::vector<Node*>& Node::VisibleChildren() const {
+  if (std::exchange(m_orderStale, false)) {
+    m_visibleChildren.clear();
+    for (const auto& child : m_children) {
+      if (child->m_visible) m_visibleChildren.push_back(child.get());
+    }
+    std::ranges::stable_sort(m_visibleChildren, {}, &Node::m_z);
+  }
+  return m_visibleChildren;
+}
+
+void Node::SetZOrder(int z) {
+  if (std::exchange(m_z, z) != z && m_parent) m_parent->m_orderStale = true;
+}
+
+void Node::SetVisible(bool visible) {
+  if (std::exchange(m_visible, visible) != visible && m_parent) m_parent->m_orderStale = true;
+}
+
+void Node::ShowAt(Vec2 position) {
+  SetPosition(position);
+  Show();
+}
+
+bool Node::IsOnShow() const { return m_visible && (!m_parent || m_parent->IsOnShow()); }
+
+Rect Node::BoundingBox() const { return ToParent().Apply(Rect{{}, ContentSize()}); }
+
+Transform Node::ToParent() const {
+  Transform transform{.a = m_scale.x, .d = m_scale.y};
+  if (m_rotation != 0) {
+    const float radians = m_rotation * (std::numbers::pi_v<float> / 180);
+    const float cos = std::cos(radians);
+    const float sin = std::sin(radians);
+    transform = {.a = cos * m_scale.x, .b = -sin * m_scale.x, .c = sin * m_scale.y, .d = cos * m_scale.y};
+  }
+  const Size size = ContentSize();
+  const Vec2 corner = m_position - transform.Apply(Vec2{m_anchor.x * size.width, m_anchor.y * size.height});
+  transform.tx = corner.x;
+  transform.ty = corner.y;
+  return transform;
+}
+
+Transform Node::ToScreen() const { return m_parent ? m_parent->ToScreen() * ToParent() : ToParent(); }
+
+void Node::Run(Action action) { StartTask(std::move(action), false); }
+
+void Node::StopAllActions() { StopTasks(false); }
+
+void Node::ScheduleUpdate() {
+  if (!std::exchange(m_wantsUpdate, true) && m_scene) m_scene->m_updating.push_back(this);
+}
+
+void Node::ScheduleOnce(float seconds, std::function<void()> callback) {
+  StartTask(Sequence(Delay(seconds), Call(std::move(callback))), true);
+}
+
+void Node::Unschedule() { StopTasks(true); }
+
+void Node::StartTask(Action action, bool scheduled) {
+  action->Start(*this);
+  m_tasks.push_back(std::make_unique<Task>(std::move(action), scheduled));
+  if (m_scene) m_scene->MarkBusy(*this);
+}
+
+// A stopped task may be the one whose callback is running, so only StepTasks destroys any.
+void Node::StopTasks(bool scheduled) {
+  for (const auto& task : m_tasks) {
+    if (task->scheduled == scheduled) task->stopped = true;
+  }
+}
+
+void Node::StepTasks(float seconds, std::size_t count) {
+  bool anyStopped = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Task& task = *m_tasks[i];
+    if (!task.stopped && task.action->Step(*this, seconds, task.stopped)) task.stopped = true;
+    anyStopped |= task.stopped;
+  }
+  if (anyStopped) std::erase_if(m_tasks, [](const auto& task) { return task->stopped; });
+}
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+
+#include "engine/draw_list.h"
+#include "engine/menu.h"
+#include "engine/scroll_view.h"
+
+namespace engine {
+namespace {
+
+using Clip = std::optional<Rect>;
+
+Rect Overlap(const Rect& a, const Rect& b) {
+  const Vec2 low{std::max(a.Left(), b.Left()), std::max(a.Bottom(), b.Bottom())};
+  const Vec2 high{std::min(a.Right(), b.Right()), std::min(a.Top(), b.Top())};
+  return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
+}
+
+}  // namespace
+
+Scene::Scene() { m_scene = this; }
+
+Scene::~Scene() = default;
+
+std::vector<Layer*> Scene::Layers() const {
+  std::vector<Layer*> layers;
+  for (const auto& child : m_children) {
+    if (auto* layer = dynamic_cast<Layer*>(child.get())) layers.push_back(layer);
+  }
+  return layers;
+}
+
+// Visits every visible node in drawing order.
+template <typename Visitor>
+void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& clip, const Visitor& visit) {
+  for (Node* child : node.VisibleChildren()) {
+    const Transform toScreen = parentToScreen * child->ToParent();
+    visit(*child, toScreen, clip);
+    if (child->m_children.empty()) continue;
+
+    Clip inner = clip;
+    if (child->ClipsChildren()) {
+      const Rect window = toScreen.Apply(Rect{{}, child->ContentSize()});
+      inner = clip ? Overlap(*clip, window) : window;
+    }
+    Walk(*child, toScreen, inner, visit);
+  }
+}
+
+void Scene::DrawInto(DrawList& list) const {
+  Walk(*this, {}, {}, [&](const Node& node, const Transform& toScreen, const Clip& clip) {
+    list.SetClip(clip);
+    node.Draw(list, toScreen);
+  });
+}
+
+std::vector<Sighting> Scene::Look() const {
+  std::vector<Sighting> sightings;
+  Walk(*this, {}, {}, [&](const Node& node, const Transform& toScreen, const Clip& clip) {
+    std::optional<Sighting> sighting = node.Describe();
+    if (!sighting) return;
+    sighting->box = toScreen.Apply(sighting->box);
+    if (!clip || clip->Intersects(sighting->box)) sightings.push_back(std::move(*sighting));
+  });
+  return sightings;
+}
+
+void Scene::MarkBusy(Node& node) {
+  if (node.m_busySlot >= 0) return;
+  node.m_busySlot = static_cast<int>(m_busy.size());
+  m_busy.push_back(&node);
+}
+
+void Scene::Forget(Node& node) {
+  if (node.m_busySlot >= 0) m_busy[std::exchange(node.m_busySlot, -1)] = nullptr;
+  if (node.m_wantsUpdate) std::ranges::replace(m_updating, &node, nullptr);
+  for (Finger& finger : m_fingers) {
+    if (finger.menu == &node) finger.menu = nullptr;
+    if (finger.view == &node) finger.view = nullptr;
+  }
+}
+
+void Scene::Freeze() {
+  m_frozen = true;
+  for (Node* node : m_busy) {
+    if (!node) continue;
+    node->StopAllActions();
+    node->Unschedule();
+  }
+}
+
+void Scene::Step(float seconds) {
+  // What a callback starts during this step waits for the next.
+  m_dueTasks.clear();
+  for (const Node* node : m_busy) m_dueTasks.push_back(node ? node->m_tasks.size() : 0);
+  for (std::size_t i = 0; i < m_dueTasks.size() && !m_frozen; ++i) {
+    if (m_busy[i]) m_busy[i]->StepTasks(seconds, m_dueTasks[i]);
+  }
+  for (std::size_t i = 0; i < m_updating.size() && !m_frozen; ++i) {
+    if (m_updating[i]) m_updating[i]->Update();
+  }
+
+  int kept = 0;
+  for (Node* node : m_busy) {
+    if (!node) continue;
+    node->m_busySlot = node->m_tasks.empty() ? -1 : kept;
+    if (node->m_busySlot >= 0) m_busy[kept++] = node;
+  }
+  m_busy.resize(kept);
+  std::erase(m_updating, nullptr);
+  m_removed.clear();
+}
+
+Scene::Finger* Scene::FindFinger(int id) {
+  const auto found =
+      std::ranges::find_if(m_fingers, [id](const Finger& finger) { return finger.touch.id == id; });
+  return found != m_fingers.end() ? &*found : nullptr;
+}
+
+void Scene::Claim(Finger& finger) {
+  const Vec2 point = finger.touch.location;
+  Menu* topMenu = nullptr;
+  ScrollView* topView = nullptr;
+  Walk(*this, {}, {}, [&](Node& node, const Transform& toScreen, const Clip& clip) {
+    if (clip && !clip->Contains(point)) return;
+    if (!toScreen.Apply(Rect{{}, node.ContentSize()}).Contains(point)) return;
+    if (auto* menu = dynamic_cast<Menu*>(&node); menu && menu->IsEnabled()) topMenu = menu;
+    if (auto* view = dynamic_cast<ScrollView*>(&node); view && !view->m_held) topView = view;
+  });
+
+  if (topMenu) {
+    finger.takenByMenu = true;
+    if (std::ranges::count(m_fingers, topMenu, &Finger::menu) > 0) return;
+    finger.menu = topMenu;
+    topMenu->SetPressed(true);
+  } else if (topView) {
+    finger.view = topView;
+    topView->Grab(topView->FromScreen(point));
+  }
+}
+
+void Scene::TellLayers(void (Layer::*handler)(Touches), const std::vector<Touch>& touches) {
+  if (touches.empty()) return;
+  for (Layer* layer : Layers()) {
+    if (!m_frozen) (layer->*handler)(touches);
+  }
+}
+
+void Scene::TouchesBegan(Touches touches) {
+  std::vector<Touch> forLayers;
+  for (const Touch& touch : touches) {
+    if (FindFinger(touch.id)) continue;
+    Finger& finger = m_fingers.emplace_back(Finger{.touch = touch});
+    if (touches.size() == 1) Claim(finger);
+    if (!finger.takenByMenu) forLayers.push_back(touch);
+  }
+  TellLayers(&Layer::TouchesBegan, forLayers);
+}
+
+void Scene::TouchesMoved(Touches touches) {
+  std::vector<Touch> forLayers;
+  for (const Touch& touch : touches) {
+    Finger* finger = FindFinger(touch.id);
+    if (!finger) continue;
+    finger->touch = touch;
+    if (finger->menu) finger->menu->SetPressed(finger->menu->Accepts(touch.location));
+    if (finger->view) finger->view->Drag(finger->view->FromScreen(touch.location));
+    if (!finger->takenByMenu) forLayers.push_back(touch);
+  }
+  TellLayers(&Layer::TouchesMoved, forLayers);
+}
+
+void Scene::TouchesEnded(Touches touches) {
+  std::vector<Touch> forLayers;
+  for (const Touch& touch : touches) {
+    const Finger* found = FindFinger(touch.id);
+    if (!found || m_frozen) continue;
+    const Finger finger = *found;
+    m_fingers.erase(m_fingers.begin() + (found - m_fingers.data()));
+
+    if (finger.menu) {
+      finger.menu->SetPressed(false);
+      if (finger.menu->Accepts(touch.location)) finger.menu->m_callback();
+    }
+    if (finger.view) finger.view->Release(true);
+    if (!finger.takenByMenu) forLayers.push_back(touch);
+  }
+  TellLayers(&Layer::TouchesEnded, forLayers);
+}
+
+void Scene::CancelTouches() {
+  std::vector<Touch> forLayers;
+  for (const Finger& finger : std::exchange(m_fingers, {})) {
+    if (finger.menu) finger.menu->SetPressed(false);
+    if (finger.view) finger.view->Release(false);
+    if (!finger.takenByMenu) forLayers.push_back(finger.touch);
+  }
+  TellLayers(&Layer::TouchesEnded, forLayers);
+}
+
+void Scene::BackKeyPressed() {
+  for (Layer* layer : Layers()) {
+    if (!m_frozen) layer->BackKeyPressed();
+  }
+}
+
+}  // namespace engine
