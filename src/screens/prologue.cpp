@@ -1,0 +1,54 @@
+#include "screens/prologue.h"
+
+#include "core/flow.h"
+#include "core/saves.h"
+#include "core/scenes.h"
+#include "core/sounds.h"
+
+namespace tavin {
+namespace {
+
+constexpr float kTextScale = 1.3f;
+constexpr float kTextRiseSeconds = 5;
+
+}  // namespace
+
+KPrologue::KPrologue() : Layer("KPrologue") {
+  g_bReplaceSceneClick = false;
+  ReadSoundfile(MissingVolumes::kFull);
+  InitPrologue();
+}
+
+void KPrologue::InitPrologue() {
+  LoadAtlas("Prologue.plist");
+  m_pPage = Add<Node>({.z = 1});
+  ShowPage("prologue.jpg", "prologue_text1.png");
+
+  const auto [width, height] = WinSize();
+  const Size button = FrameSize("Left_a.png");
+  const float x = width - button.width;
+  Add<Menu>({.at = {x, height - 1.5 * button.height}, .z = 7}, "Left_a.png", "Left_b.png",
+            [this] { SkipTapped(); });
+  Add<Label>({.at = {x, height - button.height / 2}, .z = 20}, "NEXT", TextStyle{.size = 50});
+}
+
+void KPrologue::ShowPage(std::string_view picture, std::string_view text) {
+  const Vec2 center = WinSize().Center();
+  m_pPage->RemoveAllChildren();
+  m_pPage->Add<Sprite>({.at = center}, LoadPicture(picture));
+  m_pPage->Add<Sprite>({.at = {center.x, 0}, .scale = kTextScale}, text)
+      ->Run(MoveTo(kTextRiseSeconds, center));
+}
+
+void KPrologue::SkipTapped() {
+  if (m_bSecondPage) {
+    CallBigBtn();
+    ReplaceScene(g_bFirstSettingUser ? SceneId::kTerms : SceneId::kFrontSide);
+    return;
+  }
+  m_bSecondPage = true;
+  ShowPage("prologue2.jpg", "prologue_text2.png");
+  CallSmallBtn();
+}
+
+}  // namespace tavin
