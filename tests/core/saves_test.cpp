@@ -1,0 +1,298 @@
+#include "core/saves.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "core/catalogue.h"
+#include "core/economy.h"
+#include "core/flow.h"
+#include "core/planet.h"
+#include "core/progress.h"
+#include "core/sounds.h"
+#include "launch.h"
+
+namespace tavin {
+namespace {
+
+using namespace std::string_literals;
+
+// Little-endian, spelled out so that it owes nothing to the code under test.
+std::string Bytes(int width, std::initializer_list<std::int64_t> values) {
+  std::string bytes;
+  for (const std::int64_t value : values) {
+    for (int i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i));
+  }
+  return bytes;
+}
+std::string I32(std::initializer_list<std::int64_t> values) { return Bytes(4, values); }
+std::string I64(std::initializer_list<std::int64_t> values) { return Bytes(8, values); }
+
+class Saves : public Launch {
+ protected:
+  Saves() {
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+
+  std::optional<std::string> File(std::string_view name) {
+    return engine::Director::Get().GetFiles().ReadWritable(name, 1 << 20);
+  }
+  void Patch(std::string_view name, std::size_t offset, const std::string& bytes) {
+    machine.Put(name, File(name)->replace(offset, bytes.size(), bytes));
+  }
+
+  static void ReadAsTheTownDoes() {
+    for (auto read : {ReadHumanFile, ReadHeroFile, ReadMagic, ReadResourcefile, ReadNigrumDungeonClear,
+                      ReadEngineerFile, ReadPurchase}) {
+      read(Reader::kTown);
+    }
+    for (auto read : {ReadTutorialFile, ReadLIFEFile, ReadQuestFile, ReadSecretFile, ReadHouse, ReadLock,
+                      ReadFieldDungeonStage, ReadAchieveMentState, ReadTileOBJFile, ReadTileFile}) {
+      read();
+    }
+  }
+
+  static int HeroID() { return g_pKHumanICON[FindHeroArr(HUMAN_TYPE_MELEE_HERO, 1)].m_nUID; }
+  static const Human& Brownie() { return g_pKHumanICON[FindBrani(HUMAN_TYPE_ANU_BROWNIE, 5)]; }
+};
+
+TEST_F(Saves, EveryLayoutIsWrittenAndReadByteForByte) {
+  const int cat = g_nPetFormID[kCatLine][0];
+  const int dragon = g_nPetFormID[kDragonLine][1];
+  struct Layout {
+    std::string_view file;
+    std::size_t size, offset;
+    std::string bytes;
+    std::function<void()> set, save, read;
+  };
+  const auto town = [](auto read) { return [read] { read(Reader::kTown); }; };
+  const std::vector<Layout> layouts{
+      {"Resource.txt", 48, 0, I64({1LL << 40, 2, 3, 4, 5}) + I32({6, 7}),
+       [] {
+         std::tie(g_llTotalEther, g_llTotalANU, g_llTotalQuark) = std::tuple(1LL << 40, 2, 3);
+         std::tie(g_llTotalPopulation, g_llTOTALAWAKEPOINT, g_nOBJLIMITUID, g_nNaturalLimitUID) =
+             std::tuple(4, 5, 6, 7);
+       },
+       SaveResourcefile, town(ReadResourcefile)},
+      {"Magic.txt", 4, 0, "\x02\x01\0\0"s, [] { g_nMagicStone = 258; }, SaveMagic, town(ReadMagic)},
+      {"Hero.txt", 52 + 300 * 24, 0, I32({dragon,   cat, dragon, 2,  3,  4,  5,  6, 7, -1, 0, -1, 1,
+                                          HeroID(), 8,   9,      10, 11, 12, -1, 1, 0, 0,  0, 0}),
+       [&] {
+         g_nMyPetID = {cat, g_nCurrentSelectPetID = dragon};
+         std::tie(g_pPET[0].m_nLevel, g_pPET[0].m_nExp, g_pPET[0].m_nNeedExp) = std::tuple(2, 3, 4);
+         std::tie(g_pPET[1].m_nLevel, g_pPET[1].m_nExp, g_pPET[1].m_nNeedExp) = std::tuple(5, 6, 7);
+         g_nSlotHeroID[1] = 0;
+         g_nHeroNum = 1;
+         Human& hero = g_pKHERO[0];
+         std::tie(hero.m_nUID, hero.m_nLevel, hero.m_nExp, hero.m_nNeedExp, hero.m_nHeroMaxLevel,
+                  hero.m_nHeal) = std::tuple(HeroID(), 8, 9, 10, 11, 12);
+       },
+       SaveHeroFile, [] { ReadHeroFile(Reader::kShop); }},
+      {"Human.txt", 298 * 44, 44, I64({1, 3, 2}) + I32({4, 5, 6, 7, 8}),
+       [] {
+         Human& row = g_pKHumanICON[1];
+         SetPrice(row, {.ether = 1, .anu = 2, .quark = 3});
+         std::tie(row.m_nLevel, row.m_nExp, row.m_nNeedExp, row.m_nProduceCopy, row.m_nOwnedCount) =
+             std::tuple(4, 5, 6, 7, 8);
+       },
+       SaveHumanFile, town(ReadHumanFile)},
+      {"Engineer.txt", 16, 0, I32({1, Brownie().m_nUID, 1, 100}),
+       [] { SetEngineer(g_nEngineerNum++, Brownie().m_nUID, Reader::kShop); }, SaveEngineerFile,
+       town(ReadEngineerFile)},
+      {"TavinTutorial.txt", 10, 0, "\1\0\1\1\0\1\0\1\1\0"s,
+       [] {
+         g_bPickTileTutorial = g_bCALLSummonHeroTutorial = true;
+         g_bPickResourceTutorial = g_bEnterDungeonTutorial = g_bPetTutorial = g_bEquipHeroTutorial = false;
+       },
+       SaveTutorialFile, ReadTutorialFile},
+      {"Lock.txt", 120, 0, I32({3, 1, 2, 0, 0, 0, 2, 0, 0, 0, -1, -1, 7, 13}),
+       [] {
+         std::tie(g_nCurBoundaryLevel, g_nDungeonPlaceX[1], g_nDungeonPlaceY[1]) = std::tuple(3, 7, 13);
+         g_nDungeonLockState[0] = LOCK_STATE_LOCKED;
+         g_nHumanLockState[0] = g_nResourceLockState[1] = LOCK_STATE_OPEN;
+       },
+       SaveLock, ReadLock},
+      {"NigrumDungeonClear.txt", 150, 16, "\0\1\0"s, [] { g_bNigrumDungeonClear[1][2] = true; },
+       SaveNigrumDungeonClear, town(ReadNigrumDungeonClear)},
+      {"FieldDungeonStage.txt", 1625, 1020, "\0\1\0"s, [] { g_bFieldDungeonClear[204][1] = true; },
+       SaveFieldDungeonStage, ReadFieldDungeonStage},
+      {"AchieveMent.txt", 800, 0, I32({0, 2, 0}),
+       [] { g_nAchievementState[1] = LEVEL_ACHIEVEMENT_STATE_REWARDED; }, SaveAchieveMentState,
+       ReadAchieveMentState},
+      {"DungeonPower.txt", 4, 0, I32({141}), [] { g_nDungeonPower = 141; }, SaveDungeonPower,
+       ReadDungeonPower},
+      {"Tile.txt", 800 * 12, 41 * 12, I32({215, 1, 2, -1, -1, 0}),
+       [] {
+         TileAt(1, 0, kBackSide) = {215, 1, TILE_STATE_OPEN};
+       },
+       SaveTileFile, ReadTileFile},
+      {"TILE_OBJ.txt", 800 * 12 + 305 * 5, 798 * 12, I32({1, 3, 2, -1, 0, 0, 9}) + "\1",
+       [] {
+         ObjectAt(19, 19, kFrontSide) = {.m_nUID = 1, .m_nCount = 3, .m_nPrevCount = 2};
+         g_pKICON[0].m_nPlacedCount = 9;
+       },
+       SaveTileOBJFile, ReadTileOBJFile},
+      {"House.txt", 305 * 5, 196 * 5, I32({6}) + "\1", [] { g_pNaturalList[0].m_nPlacedCount = 6; },
+       SaveHouse, ReadHouse},
+      {"LIFE.txt", 252, 0, I32({1, 2, 3}),
+       [] {
+         std::tie(g_nLIFELIMITUID, g_pLIFELIST[0].m_nOwnedCount, g_pLIFELIST[0].m_nLifeSaveValue) =
+             std::tuple(1, 2, 3);
+       },
+       SaveLIFEFile, ReadLIFEFile},
+      {"QuestAcchieve.txt", 2496, 16, I32({77, 1, 3, 0x42480000}),
+       [] {
+         KAcchievement& quest = g_pQuest[1];
+         std::tie(quest.m_nUID, quest.m_nState, quest.m_nDoneCount, quest.m_fProgress) =
+             std::tuple(77, ACHIEVE_STATE_STARTED, 3, 50.0f);
+       },
+       SaveQuestFile, ReadQuestFile},
+      {"SecretAcchieve.txt", 1248, 0, I32({1, 2, 0, 0}), [] { g_pSecret[0].m_nState = ACHIEVE_STATE_DONE; },
+       SaveSecretFile, ReadSecretFile},
+      {"Sound.txt", 8, 0, I32({0x3E800000, 0x3F000000}),
+       [] { std::tie(g_fSoundVolume, g_fBGMVolume) = std::tuple(0.25f, 0.5f); }, SaveSoundfile,
+       [] { ReadSoundfile(MissingVolumes::kKeep); }},
+      {"Purchase.txt", 8, 0, I32({60, 2}),
+       [] { std::tie(g_nPurchaseMagicStone, g_nPurchaseCount) = std::tuple(60, 2); }, SavePurchase,
+       town(ReadPurchase)},
+      {"MagicHistory.txt", 28000, 28, I32({50, 2024, 3, 5, 7, 8, 9}),
+       [] {
+         g_nPurchaseCount = 2;
+         SavePurchasehistory(50);
+         g_nPurchaseCount = 1001;
+       },
+       [] { SavePurchasehistory(10); }, [] { ReadPurchasehistory(false); }},
+  };
+
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.file);
+    Relaunch();
+    layout.set();
+    layout.save();
+    const std::string written = File(layout.file).value();
+    EXPECT_EQ(written.size(), layout.size);
+    EXPECT_EQ(written.substr(layout.offset, layout.bytes.size()), layout.bytes);
+
+    Relaunch();
+    layout.read();
+    layout.save();
+    EXPECT_TRUE(File(layout.file) == written);
+  }
+}
+
+TEST_F(Saves, TheAgreementAndTheTwoTimes) {
+  EXPECT_EQ(ReadStartTime().m_nYear, 0);
+  SaveProvisionAgree();
+  SaveStartTime();
+  now += 61'000;
+  SaveLastPurchaseTime();
+  EXPECT_EQ(File("TavinProvision.txt"), "ok\0"s);
+  EXPECT_EQ(File("StartGameTime.txt"), I32({2024, 3, 5, 7, 8, 9}));
+  EXPECT_EQ(File("LastPurchaseTime.txt"), I32({2024, 3, 5, 7, 9, 10}));
+  EXPECT_EQ(std::pair(ReadStartTime().m_nMinute, ReadLastPurchaseTime().m_nMinute), std::pair(8, 9));
+
+  for (const auto& [content, agreed] :
+       {std::pair{"ok\0"s, true}, {"ok"s, true}, {"okay"s, false}, {""s, false}}) {
+    Relaunch();
+    machine.Put("TavinProvision.txt", content);
+    ReadProvisionFile();
+    EXPECT_EQ(g_bFirstSettingUser, !agreed) << content;
+  }
+}
+
+TEST_F(Saves, OnlyTheTownStartsANewGame) {
+  for (auto read : {ReadResourcefile, ReadMagic, ReadHumanFile, ReadHeroFile, ReadNigrumDungeonClear})
+    read(Reader::kBattle);
+  EXPECT_TRUE(std::filesystem::is_empty(machine.Folder()));
+
+  ReadAsTheTownDoes();
+  EXPECT_EQ(File("Resource.txt"), I64({200000, 200000, 200000, 0, 0}) + I32({0, 9}));
+  EXPECT_EQ(File("Magic.txt"), I32({9}));
+  EXPECT_EQ(File("TavinTutorial.txt"), "\0\1\1\1\1\1\1\1\0\1"s);
+  EXPECT_EQ(File("Engineer.txt"), I32({0}));
+  EXPECT_EQ(File("FieldDungeonStage.txt"), std::nullopt);
+  EXPECT_EQ(TroopCount(), 15);
+  EXPECT_EQ(g_pKHumanICON[FindBrani(HUMAN_TYPE_ETHER_BROWNIE, kBaseGrade)].m_nOwnedCount, 1);
+
+  std::filesystem::remove(machine.Folder() / "Magic.txt");
+  ReadMagic(Reader::kShop);
+  EXPECT_EQ(File("Magic.txt"), "");
+  EXPECT_EQ(g_nMagicStone, 9);
+}
+
+TEST_F(Saves, AShortFileLeavesWhatItDoesNotReach) {
+  g_llTotalANU = 77;
+  machine.Put("Resource.txt", I64({5}) + "\1\2\3");
+  ReadResourcefile(Reader::kTown);
+  EXPECT_EQ(std::pair(g_llTotalEther, g_llTotalANU), std::pair(5L, 77L));
+}
+
+TEST_F(Saves, TheTownSubmitsAwakePointsOnlyWhenThereAreSome) {
+  OnSignIn();
+  for (const std::int64_t points : {0LL, (1LL << 32) + 7}) {
+    machine.Put("Resource.txt", I64({0, 0, 0, 0, points}));
+    ReadResourcefile(Reader::kBattle);
+    ReadResourcefile(Reader::kTown);
+  }
+  EXPECT_THAT(javaCalls, testing::ElementsAre("UpdateRizeziPowerLeaderboard 7"));
+}
+
+TEST_F(Saves, ValuesOutOfRangeAreReplacedAndTheRestIsKept) {
+  ReadAsTheTownDoes();
+  const int most = std::numeric_limits<int>::max();
+  Patch("Hero.txt", 0, I32({HeroID(), HeroID(), -5}));
+  Patch("Hero.txt", 36, I32({1, 1, 0, most, 9999, 1, 0, 0, 0, 0, HeroID(), most, 40, 0, 50, 0}));
+  Patch("Lock.txt", 0, I32({11, 7, 2}));
+  Patch("Lock.txt", 40, I32({20, 12}));
+  Patch("TILE_OBJ.txt", 0, I32({9999, 1, 0, 1, -3, 0}));
+  machine.Put("Engineer.txt", I32({most, HeroID(), 1, 100, Brownie().m_nUID, -1, 100}));
+  machine.Put("Purchase.txt", I32({60, -2}));
+  machine.Put("Sound.txt", I32({0x7FC00000, 0x3F000000}));
+  Relaunch();
+  ReadAsTheTownDoes();
+  ReadSoundfile(MissingVolumes::kKeep);
+
+  EXPECT_EQ(std::tuple(g_nCurrentSelectPetID, g_nMyPetID[0], g_nMyPetID[1]), std::tuple(0, 0, 0));
+  EXPECT_THAT(g_nSlotHeroID, testing::ElementsAre(1, -1, -1));
+  EXPECT_EQ(std::tuple(g_nHeroNum, g_pKHERO[0].m_nUID), std::tuple(1, -1));
+  EXPECT_EQ(std::tuple(g_pKHERO[1].m_nLevel, g_pKHERO[1].m_nExp, g_pKHERO[1].m_bEquipped),
+            std::tuple(1, 40, true));
+  EXPECT_EQ(std::tuple(g_nCurBoundaryLevel, g_nDungeonLockState[0], g_nHumanLockState[0]),
+            std::tuple(0, LOCK_STATE_LOCKED, LOCK_STATE_OPEN));
+  EXPECT_EQ(std::tuple(g_nDungeonPlaceX[0], g_nDungeonPlaceY[0]), std::tuple(-1, 12));
+  EXPECT_EQ(std::tuple(g_pKOBJ[0].m_nUID, g_pKOBJ[1].m_nUID, g_pKOBJ[1].m_nCount), std::tuple(-1, 1, 1));
+  EXPECT_EQ(std::tuple(g_nEngineerNum, g_pKBRAUNI[0].m_nUID, g_pKBRAUNI[0].m_nOwnedCount),
+            std::tuple(1, Brownie().m_nUID, 1));
+  EXPECT_EQ(std::tuple(g_nPurchaseMagicStone, g_nPurchaseCount), std::tuple(60, 0));
+  EXPECT_EQ(std::tuple(g_fSoundVolume, g_fBGMVolume), std::tuple(1.0f, 0.5f));
+}
+
+TEST_F(Saves, LandmarksAreAlwaysOfferedButUndevelopedLinksStayLocked) {
+  machine.Put("House.txt", std::string(305 * 5, '\0'));
+  ReadHouse();
+  EXPECT_GE(FindOBJICONID(kVoridUID, true), 0);
+  EXPECT_EQ(FindOBJICONID(g_pKICON[0].m_nEvolveUID, true), -1);
+}
+
+TEST_F(Saves, AFullDiskLeavesTheOldFileWhole) {
+  SaveTileFile();
+  const std::string before = File("Tile.txt").value();
+  TileAt(0, 0, kFrontSide).m_nPaintUID = kFirstNaturalUID;
+
+  // No file may grow beyond this limit, just as if the disk had filled up.
+  rlimit unlimited{};
+  getrlimit(RLIMIT_FSIZE, &unlimited);
+  const rlimit full{1000, unlimited.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  SaveTileFile();
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_TRUE(File("Tile.txt") == before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.Folder()), {}), 1);
+}
+
+}  // namespace
+}  // namespace tavin

@@ -1,0 +1,108 @@
+#include "engine/progress_timer.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+using Actions = Stage;
+
+TEST_F(Actions, AMoveTakesItsTimeAndEndsExactlyOnItsTarget) {
+  Node* node = layer->Add<Node>({.at = {1833.7, 0.3}});
+  node->Run(Sequence(MoveTo(0.1f, {0, 540.1}), Call(Note("arrived"))));
+  Steps(5);
+  EXPECT_THAT(heard, IsEmpty());
+  Steps(1);
+  EXPECT_THAT(heard, ElementsAre("arrived"));
+  EXPECT_EQ(node->Position(), Vec2(0, 540.1));
+}
+
+TEST_F(Actions, MovesAddUp) {
+  Node* node = layer->Add<Node>({});
+  node->Run(MoveTo(0.5f, {100, 0}));
+  node->Run(BezierBy(1, {0, 400}, {0, 400}, {0, 60}));
+  Steps(30);
+  EXPECT_NEAR(node->Position().y, 307.5, 0.01);
+  Steps(30);
+  EXPECT_NEAR(Distance(node->Position(), {100, 60}), 0, 0.01);
+}
+
+TEST_F(Actions, RotationGoesTheShortWayAndRepeatsWithoutDrift) {
+  Node* node = layer->Add<Node>({.rotation = 350});
+  node->Run(RepeatForever(Sequence(RotateTo(0.5f, 10), RotateTo(0.5f, -10))));
+  Steps(15);
+  EXPECT_NEAR(node->Rotation(), 0, 0.01);
+  Steps(15 + 600);
+  EXPECT_NEAR(node->Rotation(), 10, 0.01);
+}
+
+TEST_F(Actions, ASpawnLastsAsLongAsItsLongestAndAnAnimationSkipsMissingFrames) {
+  Sprite* sprite = layer->Add<Sprite>({}, "a3.png");
+  sprite->Run(Sequence(Spawn(ScaleTo(0.1f, 2), Animate(NumberedFrames("a", 4), 0.1f)), Call(Note("over"))));
+  EXPECT_EQ(sprite->CurrentFrame().name, "a1.png");
+  Steps(23);
+  EXPECT_EQ(sprite->Scale(), 2);
+  EXPECT_EQ(sprite->CurrentFrame().name, "a3.png");
+  EXPECT_THAT(heard, IsEmpty());
+  Steps(1);
+  EXPECT_THAT(heard, ElementsAre("over"));
+  EXPECT_THAT(director.GetAssets().TakeMissing(), ElementsAre("a4.png"));
+}
+
+TEST_F(Actions, ACallbackMayStopItsOwnSequenceAndStartAnother) {
+  Node* node = layer->Add<Node>({});
+  node->ScheduleOnce(0.05f, Note("scheduled"));
+  node->Run(Sequence(Call([&] {
+                       node->StopAllActions();
+                       node->Run(Call(Note("next frame")));
+                     }),
+                     Call(Note("never"))));
+  Steps(1);
+  EXPECT_THAT(heard, IsEmpty());
+  Steps(5);
+  EXPECT_THAT(heard, ElementsAre("next frame", "scheduled"));
+}
+
+TEST_F(Actions, ACallbackMayRemoveItsOwnNode) {
+  Node* parent = layer->Add<Node>({});
+  Node* first = parent->Add<Node>({});
+  first->Run(Sequence(Call([&] { first->RemoveFromParent(); }), Call(Note("never"))));
+  parent->Add<Node>({})->Run(Call([&] { parent->RemoveAllChildren(); }));
+  parent->Add<Node>({})->Run(Call(Note("never")));
+  Steps(2);
+  EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(Actions, AReplacedSceneStopsAtOnceAndNothingTakesInputDuringATransition) {
+  layer->Add<Sprite>({}, "a1.png");
+  layer->Run(Sequence(Call([&] {
+                        Enter({Transition::Kind::kFade, 1})->Run(Call(Note("new scene runs")));
+                      }),
+                      Call(Note("never"))));
+  layer->Run(Call(Note("never")));
+  Steps(16);
+  Tap({5, 5});
+  director.BackKeyPressed();
+  EXPECT_THAT(Heard(), ElementsAre("new scene runs"));
+  EXPECT_EQ(director.Compose().scene.Quads().size(), 1);
+  EXPECT_FLOAT_EQ(director.Compose().veilOpacity, 0.5f);
+
+  Steps(45);
+  director.BackKeyPressed();
+  EXPECT_THAT(Heard(), ElementsAre("back"));
+  EXPECT_THAT(director.Compose().scene.Quads(), IsEmpty());
+}
+
+TEST_F(Actions, NothingRunsInTheBackground) {
+  auto* timer = layer->Add<ProgressTimer>({}, "a1.png", ProgressTimer::Shape::kRadial);
+  timer->Run(ProgressTo(1, 100));
+  Steps(30);
+  director.StopAnimation();
+  Steps(30);
+  EXPECT_NEAR(timer->Percent(), 50, 0.01);
+  director.StartAnimation();
+  Steps(30);
+  EXPECT_EQ(timer->Percent(), 100);
+}
+
+}  // namespace
+}  // namespace engine

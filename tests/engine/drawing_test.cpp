@@ -1,0 +1,109 @@
+#include "engine/label.h"
+#include "engine/progress_timer.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+class Drawing : public Stage {
+ protected:
+  std::vector<std::string> Frames() {
+    std::vector<std::string> frames;
+    for (const Sighting& sighting : director.RunningScene()->Look()) frames.push_back(*sighting.frame);
+    return frames;
+  }
+
+  float PaintedArea() {
+    const auto triangle = [](Vec2 a, Vec2 b) { return std::abs(a.x * b.y - a.y * b.x) / 2; };
+    float area = 0;
+    for (const Quad& quad : director.Compose().scene.Quads()) {
+      const auto corner = [&](int i) { return quad[i].position - quad[0].position; };
+      area += triangle(corner(1), corner(2)) + triangle(corner(2), corner(3));
+    }
+    return area;
+  }
+};
+
+TEST_F(Drawing, ChildrenDrawByZOrderAndThenByOrderOfAdding) {
+  Sprite* first = layer->Add<Sprite>({.z = 2}, "a1.png");
+  layer->Add<Sprite>({.z = 1}, "a2.png");
+  Sprite* hidden = layer->Add<Sprite>({.z = 1, .visible = false}, "a3.png");
+  EXPECT_THAT(Frames(), ElementsAre("a2.png", "a1.png"));
+  hidden->Show();
+  first->SetZOrder(1);
+  EXPECT_THAT(Frames(), ElementsAre("a1.png", "a2.png", "a3.png"));
+  EXPECT_EQ(director.Compose().scene.Batches().size(), 1);
+}
+
+TEST_F(Drawing, TheBoundingBoxIncludesScaleAndClockwiseRotation) {
+  Sprite* sprite =
+      layer->Add<Sprite>({.at = {500, 500}, .scale = 2, .rotation = 90, .anchor = kAnchorCorner}, "a1.png");
+  const Rect box = sprite->BoundingBox();
+  EXPECT_EQ(sprite->ContentSize(), Size(100, 50));
+  EXPECT_NEAR(Distance(box.origin, {500, 300}), 0, 0.01);
+  EXPECT_NEAR(box.size.width, 100, 0.01);
+  EXPECT_NEAR(box.size.height, 200, 0.01);
+}
+
+TEST_F(Drawing, ALayerScalesAboutItsAnchorWhileAFarBackgroundHardlyMoves) {
+  auto* sky = layer->Add<ParallaxNode>({}, Vec2{0.01, 0});
+  layer->SetAnchor({0.25, 0.5});
+  layer->SetScale(2);
+  EXPECT_EQ(layer->FromScreen({480, 540}), Vec2(480, 540));
+  EXPECT_EQ(layer->FromScreen({680, 540}), Vec2(580, 540));
+
+  const Vec2 before = sky->ToScreen().Apply(Vec2{});
+  layer->SetPosition({300, 200});
+  EXPECT_NEAR(Distance(sky->ToScreen().Apply(Vec2{}), before + Vec2{3, 0}), 0, 0.01);
+}
+
+TEST_F(Drawing, AnAtlasHandleTellsTwoFramesOfOneNameApart) {
+  PutAtlas("second", {"a1.png"});
+  EXPECT_EQ(LoadAtlas("second.plist").Get("a1.png").texture->file.filename(), "second.png");
+  EXPECT_EQ(GetFrame("a1.png").texture->file.filename(), "first.png");
+
+  EXPECT_EQ(layer->Add<Sprite>({}, LoadAtlas("third.plist").Get("a1.png"))->ContentSize(), Size{});
+  EXPECT_THAT(director.Compose().scene.Quads(), IsEmpty());
+  EXPECT_THAT(director.GetAssets().TakeMissing(), ElementsAre("a1.png", "third.plist"));
+}
+
+TEST_F(Drawing, TimersAndNineSlicesPaintTheirShare) {
+  for (const auto shape : {ProgressTimer::Shape::kBar, ProgressTimer::Shape::kRadial}) {
+    auto* timer = layer->Add<ProgressTimer>({}, "a1.png", shape);
+    for (const auto& [percent, area] : {std::pair{37.5f, 1875}, {250.0f, 5000}, {NAN, 0}}) {
+      timer->SetPercent(percent);
+      EXPECT_NEAR(PaintedArea(), area, 0.1) << percent;
+    }
+  }
+  auto* bar = layer->Add<NineSliceSprite>({}, GetFrame("a1.png"), Rect{{}, {17, 40}}, Rect{{2, 5}, {6, 10}});
+  for (const int length : {300, 10}) {
+    bar->SetContentSize({17, length});
+    EXPECT_NEAR(PaintedArea(), 17 * length, 0.1);
+  }
+}
+
+TEST_F(Drawing, LabelsWrapAtSpacesAndInsideWordsThatAreTooLong) {
+  struct Case {
+    std::string_view text;
+    int longestLine, lines;
+  };
+  // The box is ten letters wide.
+  for (const Case& c : {Case{"one two", 7, 1}, Case{"one two three", 7, 2}, Case{"abcdefghijklm", 10, 2},
+                        Case{"it’s\u3000도트도트도트도", 7, 2}, Case{"", 0, 1}}) {
+    layer->RemoveAllChildren();
+    layer->Add<Label>({}, c.text, TextStyle{.size = 20, .box = {100, 400}, .align = TextAlign::kLeft});
+    const Rect box = director.RunningScene()->Look().at(0).box;
+    EXPECT_FLOAT_EQ(box.size.width, 10 * c.longestLine) << c.text;
+    EXPECT_FLOAT_EQ(box.size.height, 23 * c.lines) << c.text;
+    EXPECT_NEAR(box.Left(), -50, 0.01);
+    EXPECT_NEAR(box.Center().y, 0, 0.01);
+  }
+}
+
+TEST(Formatting, TakesAnyIntegerAndPrintsNegativesUnsignedWhenAsked) {
+  EXPECT_EQ(Format("%s %d [%llu]", std::string("LV"), std::int64_t{1} << 40, -1),
+            "LV 1099511627776 [18446744073709551615]");
+}
+
+}  // namespace
+}  // namespace engine
