@@ -96,7 +96,7 @@ TEST_F(Saves, EveryLayoutIsWrittenAndReadByteForByte) {
          std::tie(row.m_nLevel, row.m_nExp, row.m_nNeedExp, row.m_nProduceCopy, row.m_nOwnedCount) =
              std::tuple(4, 5, 6, 7, 8);
        },
-       SaveHumanFile, town(ReadHumanFile)},
+       SaveHumanFile, [] { ReadHumanFile(Reader::kShop); }},
       {"Engineer.txt", 16, 0, I32({1, Brownie().m_nUID, 1, 100}),
        [] { SetEngineer(g_nEngineerNum++, Brownie().m_nUID, Reader::kShop); }, SaveEngineerFile,
        town(ReadEngineerFile)},
