@@ -37,6 +37,13 @@ void UpdateAchievementRate(std::string_view achievement, int percent) {
   CallJava({.method = "UpdateAchievementRate", .text = achievement, .number = percent});
 }
 
+std::optional<int> PackBoughtBy(const JavaCall& call) {
+  for (int pack = 0; pack < kStonePackCount; ++pack) {
+    if (kStonePacks[pack].javaMethod == call.method) return pack;
+  }
+  return std::nullopt;
+}
+
 void BuyMagicStone(int pack) {
   if (!CallJava({kStonePacks[pack].javaMethod})) OnPurchaseFailure();
 }

@@ -47,6 +47,9 @@ inline constexpr std::array kStonePacks{
 };
 inline constexpr int kStonePackCount = kStonePacks.size();
 
+// The pack that a call asks the store for, if it is a purchase.
+std::optional<int> PackBoughtBy(const JavaCall& call);
+
 // Asks the store for a pack whose confirmation is the current message. A purchase that can't be started fails
 // just as if the store had said so.
 void BuyMagicStone(int pack);

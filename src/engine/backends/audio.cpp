@@ -1,0 +1,134 @@
+#include "engine/backends/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 24;
+constexpr int kAllChannels = -1;
+// A whole rank of soldiers may strike in one frame; their copies of one sound would only add up to a crackle.
+constexpr Uint64 kEchoMilliseconds = 40;
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+void LogFailure(const std::filesystem::path& file) {
+  Log("Could not load %s: %s", file.string(), std::string_view(Mix_GetError()));
+}
+
+// Takes over the open device.
+class MixerAudio : public AudioPort {
+ public:
+  MixerAudio() { Mix_AllocateChannels(kChannels); }
+
+  ~MixerAudio() override {
+    m_music.reset();
+    m_effects.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  SoundId PlayEffect(const std::filesystem::path& file, bool loop) override {
+    Mix_Chunk* effect = Effect(file);
+    if (!effect) return 0;
+    const Uint64 now = SDL_GetTicks64();
+    for (const Voice& voice : m_voices) {
+      const bool isEcho = voice.effect == effect && now - voice.startTime < kEchoMilliseconds;
+      if (isEcho && !loop && !voice.loops) return voice.id;
+    }
+
+    const int channel = PickChannel();
+    if (Mix_PlayChannel(channel, effect, loop ? -1 : 0) < 0) return 0;
+    m_voices[channel] = {++m_lastId, effect, now, loop};
+    return m_lastId;
+  }
+
+  void StopEffect(SoundId id) override {
+    const auto voice = std::ranges::find(m_voices, id, &Voice::id);
+    if (id == 0 || voice == m_voices.end()) return;
+    Mix_HaltChannel(static_cast<int>(voice - m_voices.begin()));
+    *voice = {};
+  }
+
+  void StopAllEffects() override {
+    Mix_HaltChannel(kAllChannels);
+    m_voices = {};
+  }
+
+  void SetEffectsVolume(float volume) override { Mix_Volume(kAllChannels, MixerVolume(volume)); }
+
+  void PlayMusic(const std::filesystem::path& file, bool loop) override {
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    m_music.reset(stream ? Mix_LoadMUS_RW(stream, SDL_TRUE) : nullptr);
+    if (!m_music) return LogFailure(file);
+    Mix_PlayMusic(m_music.get(), loop ? -1 : 1);
+  }
+
+  void StopMusic() override { m_music.reset(); }
+
+  void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
+
+ private:
+  struct Free {
+    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+  };
+
+  // What a channel was last given to play.
+  struct Voice {
+    SoundId id = 0;
+    const Mix_Chunk* effect = nullptr;
+    Uint64 startTime = 0;
+    bool loops = false;
+  };
+
+  Mix_Chunk* Effect(const std::filesystem::path& file) {
+    const auto [entry, isNew] = m_effects.try_emplace(file);
+    if (isNew) {
+      entry->second.reset(Mix_LoadWAV(file.c_str()));
+      if (!entry->second) LogFailure(file);
+    }
+    return entry->second.get();
+  }
+
+  // An idle channel, or else the one with the oldest sound that would end by itself.
+  int PickChannel() const {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (!Mix_Playing(channel)) return channel;
+    }
+    const auto oldest = std::ranges::min_element(
+        m_voices, {}, [](const Voice& voice) { return std::pair(voice.loops, voice.id); });
+    return static_cast<int>(oldest - m_voices.begin());
+  }
+
+  std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Free>> m_effects;
+  std::unique_ptr<Mix_Music, Free> m_music;
+  std::array<Voice, kChannels> m_voices;
+  SoundId m_lastId = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioPort> OpenAudio() {
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferFrames) == 0) {
+    return std::make_unique<MixerAudio>();
+  }
+  Log("Playing without sound: %s", std::string_view(SDL_GetError()));
+  if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return std::make_unique<SilentAudio>();
+}
+
+}  // namespace engine

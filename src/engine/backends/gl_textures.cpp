@@ -1,0 +1,112 @@
+#include "engine/backends/gl_textures.h"
+
+#include <GLES2/gl2.h>
+
+#include <deque>
+#include <future>
+#include <string_view>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+// Each decoded picture waits in memory until it is uploaded, so only a few are under way at a time.
+constexpr std::size_t kParallelDecodes = 3;
+
+std::string_view GlString(GLenum name) {
+  const GLubyte* text = glGetString(name);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// Plain ES 2 has mipmaps only for sizes that are powers of two, which atlases are not.
+bool CanMipmapAnySize() {
+  return !GlString(GL_VERSION).starts_with("OpenGL ES 2") ||
+         GlString(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos;
+}
+
+std::optional<Bitmap> Decode(const Texture* picture) {
+  std::optional<Bitmap> bitmap = Bitmap::Load(picture->file);
+  if (bitmap) bitmap->Premultiply();
+  return bitmap;
+}
+
+void SetFilters(GLint shrinking, GLint enlarging) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
+}
+
+void UploadGlyphs(const Texture& page, GlTexture& uploaded) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (uploaded.name == 0) {
+    uploaded = {.name = CreateGlTexture(), .size = {page.pageSize, page.pageSize}, .inkOnly = true};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, page.pageSize, page.pageSize, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                 page.coverage.data());
+  } else {
+    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.pageSize, page.usedRows, GL_ALPHA, GL_UNSIGNED_BYTE,
+                    page.coverage.data());
+  }
+  uploaded.revision = page.revision;
+}
+
+}  // namespace
+
+unsigned CreateGlTexture() {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SetFilters(GL_LINEAR, GL_LINEAR);
+  return name;
+}
+
+GlTextures::GlTextures() : m_canMipmap(CanMipmapAnySize()) {
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_largestSide);
+}
+
+void GlTextures::Load(std::span<const Texture* const> pictures) {
+  std::vector<const Texture*> fresh;
+  for (const Texture* picture : pictures) {
+    if (!m_textures.contains(picture)) fresh.push_back(picture);
+  }
+  if (fresh.empty()) return;
+
+  std::deque<std::future<std::optional<Bitmap>>> decodes;
+  auto next = fresh.begin();
+  for (const Texture* picture : fresh) {
+    while (next != fresh.end() && decodes.size() < kParallelDecodes) {
+      decodes.push_back(std::async(std::launch::async, Decode, *next++));
+    }
+    m_textures[picture] = Upload(*picture, decodes.front().get());
+    decodes.pop_front();
+  }
+}
+
+const GlTexture& GlTextures::Get(const Texture& texture) {
+  GlTexture& uploaded = m_textures[&texture];
+  if (uploaded.revision != texture.revision) UploadGlyphs(texture, uploaded);
+  return uploaded;
+}
+
+GlTexture GlTextures::Upload(const Texture& picture, const std::optional<Bitmap>& bitmap) const {
+  if (!bitmap) return {};
+  if (bitmap->Width() > m_largestSide || bitmap->Height() > m_largestSide) {
+    Log("%s is larger than this device's limit of %d pixels", picture.file.string(), m_largestSide);
+    return {};
+  }
+  const GLuint name = CreateGlTexture();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap->Width(), bitmap->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap->Bytes().data());
+  if (picture.nearest) {
+    SetFilters(GL_NEAREST, GL_NEAREST);
+  } else if (picture.mipmaps && m_canMipmap) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    SetFilters(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
+  }
+  return {.name = name, .size = {bitmap->Width(), bitmap->Height()}, .opaque = !bitmap->HasAlpha()};
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// An SDL window with a current OpenGL ES 2 context, on the display or off it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/geometry.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class GlWindow {
+ public:
+  enum class Kind { kOnScreen, kOffscreen };
+
+  // Throws std::runtime_error with one line that a player can act on.
+  GlWindow(Kind kind, const std::string& title, Size size);
+
+  // In the units of mouse events, and in pixels; they differ on a dense display.
+  Size WindowSize() const;
+  Size SurfaceSize() const;
+  // Shows what was drawn, in step with the display where that is possible.
+  void Present() const;
+
+ private:
+  struct Video {
+    explicit Video(Kind kind);
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video();
+  };
+
+  Video m_video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+  std::unique_ptr<void, void (*)(void*)> m_context;
+};
+
+}  // namespace engine

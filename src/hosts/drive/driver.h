@@ -1,0 +1,95 @@
+// Runs the real game from launch on a virtual clock, with no display or sound device, and no way into it but
+// the player's. One driver exists at a time; destroying it is like killing the app.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "engine/backends/audio.h"
+#include "engine/backends/gl_window.h"
+
+namespace tavin {
+
+struct DriverOptions {
+  Folders folders = {};
+  engine::Size size = kDesignSize;
+  std::int64_t startTime = 1'700'000'000'000;  // Unix milliseconds.
+};
+
+// What the game has done, in order.
+struct Happenings {
+  std::vector<std::string> sounds;   // File names.
+  std::vector<std::string> calls;    // Such as "UpdateTavinPowerLeaderboard(12)".
+  std::vector<std::string> missing;  // Assets asked for and not found.
+};
+
+// Methods throw std::runtime_error when asked for the impossible, and then have changed nothing.
+class Driver : private engine::SilentAudio, private JavaPart {
+ public:
+  explicit Driver(const DriverOptions& options);
+
+  // Time. Nothing is drawn. A wait is rounded up to whole frames.
+  void Step(std::int64_t frames = 1);
+  void Wait(std::int64_t milliseconds);
+  std::int64_t UnixMilliseconds() const { return m_startTime + m_frames * 1000 / engine::kStepsPerSecond; }
+
+  // Input, in design units: one event, then one frame. Fingers that land in one call are a gesture.
+  void Down(engine::Touches touches);
+  void Move(engine::Touches touches);
+  void Up(std::span<const int> ids);
+  void Down(int id, engine::Vec2 at) { Down(std::array{engine::Touch{id, at}}); }
+  void Move(int id, engine::Vec2 to) { Move(std::array{engine::Touch{id, to}}); }
+  void Up(int id) { Up(std::array{id}); }
+  // Down, three frames, up, one frame.
+  void Tap(engine::Vec2 at);
+  void Back();
+  void Background();
+  void Foreground();
+
+  // What the Java part would report. A purchase's answer is for the pack last asked for.
+  void SignIn() { OnSignIn(); }
+  void AnswerPurchase(bool paid);
+
+  // The screen.
+  bool HasEnded() { return Engine().HasEnded(); }
+  bool InTransition() { return Engine().InTransition(); }
+  // Of the scene's first layer; in a transition, the incoming scene's.
+  std::string_view SceneName() { return Layers().front()->Name(); }
+  std::vector<engine::Layer*> Layers() { return Engine().RunningScene()->Layers(); }
+  std::vector<engine::Sighting> Look() { return Engine().RunningScene()->Look(); }
+  // Since the last call.
+  Happenings TakeHappenings();
+
+  // Drawing, through the real renderer. The first call makes the GL context and loads the textures.
+  void Draw();
+  engine::Bitmap Capture();
+  void Shot(const std::filesystem::path& file) { Capture().SavePng(file); }
+  // Destroys the GL context and gives the game a new one, as a phone may.
+  void RenewContext();
+
+ private:
+  engine::Director& Engine() { return m_application.GetDirector(); }
+  bool IsDown(int id) const;
+  void ExpectFinger(int id, bool down) const;
+  void OpenWindow();
+
+  engine::SoundId PlayEffect(const std::filesystem::path& file, bool loop) override;
+  void PlayMusic(const std::filesystem::path& file, bool loop) override;
+  bool Call(const JavaCall& call) override;
+
+  engine::Size m_size;
+  std::int64_t m_startTime;
+  std::int64_t m_frames = 0;
+  std::vector<engine::Touch> m_fingers;
+  Happenings m_happenings;
+  engine::SoundId m_lastSound = 0;
+  std::optional<int> m_lastPack;
+  std::optional<engine::GlWindow> m_window;
+  Application m_application;
+};
+
+}  // namespace tavin
