@@ -9,30 +9,29 @@
 namespace engine {
 namespace {
 
-constexpr const char* kNoDisplay = "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
-
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(Format("%s: %s", what, std::string_view(SDL_GetError())));
 }
 
-// Without a display SDL falls back on a driver that shows nothing, which is only right when asked for.
-bool FellBackOnBlindDriver() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+// Left to itself SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still has the last word.
+void ChooseDisplayDrivers() {
+  if (SDL_getenv("SDL_VIDEODRIVER")) return;
+  const bool x11 = SDL_getenv("DISPLAY"), wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (!x11 && !wayland) throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
 }
 
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
-  if (kind == Kind::kOffscreen) {
+  if (kind == Kind::kOnScreen) {
+    ChooseDisplayDrivers();
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  } else {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kind == Kind::kOnScreen ? kNoDisplay : "no video driver");
-  if (FellBackOnBlindDriver()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error(kNoDisplay);
-  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("can't reach the display");
 }
 
 GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
