@@ -49,6 +49,7 @@ void ResetProgress() {
 
 void ResetFlow() {
   g_nCurrentMSG = GAME_MSG_NONE;
+  g_nOrderedPack = kNoPack;
   g_bGoogleServiceOn = false;
   g_bFirstSettingUser = true;
   Clear(g_nGameState, g_bBackSide, g_bOnReplace, g_bReplaceSceneClick, g_bFirstMainStageLoad, g_bFirstTouch);

@@ -9,6 +9,14 @@ namespace {
 
 bool CallJava(const JavaCall& call) { return CurrentHost().java->Call(call); }
 
+// Of all answers, only the first to an open order gets through.
+void CloseOrder(int pack, GAME_MSG outcome) {
+  int ordered = pack;
+  if (pack == kNoPack || !g_nOrderedPack.compare_exchange_strong(ordered, kNoPack)) return;
+  GAME_MSG confirmation = NthMessage(GAME_MSG_CONFIRM_STONE_PACK, pack);
+  g_nCurrentMSG.compare_exchange_strong(confirmation, outcome);
+}
+
 }  // namespace
 
 void LoadAchievements() { CallJava({"LoadAchievements"}); }
@@ -45,21 +53,14 @@ std::optional<int> PackBoughtBy(const JavaCall& call) {
 }
 
 void BuyMagicStone(int pack) {
+  g_nOrderedPack = pack;
   if (!CallJava({kStonePacks[pack].javaMethod})) OnPurchaseFailure();
 }
 
 void OnSignIn() { g_bGoogleServiceOn = true; }
 
-void OnPurchaseSuccess(int pack) {
-  GAME_MSG pending = NthMessage(GAME_MSG_CONFIRM_STONE_PACK, pack);
-  g_nCurrentMSG.compare_exchange_strong(pending, NthMessage(GAME_MSG_PACK_PAID, pack));
-}
+void OnPurchaseSuccess(int pack) { CloseOrder(pack, NthMessage(GAME_MSG_PACK_PAID, pack)); }
 
-void OnPurchaseFailure() {
-  GAME_MSG current = g_nCurrentMSG;
-  while (IsInRun(current, GAME_MSG_CONFIRM_STONE_PACK, kStonePackCount) &&
-         !g_nCurrentMSG.compare_exchange_weak(current, GAME_MSG_PURCHASE_FAILED_PENDING)) {
-  }
-}
+void OnPurchaseFailure() { CloseOrder(g_nOrderedPack, GAME_MSG_PURCHASE_FAILED_PENDING); }
 
 }  // namespace tavin

@@ -47,6 +47,10 @@ inline constexpr std::array kStonePacks{
 };
 inline constexpr int kStonePackCount = kStonePacks.size();
 
+// The pack that the store has been asked for and has not answered yet.
+inline constexpr int kNoPack = -1;
+inline std::atomic<int> g_nOrderedPack = kNoPack;
+
 // The pack that a call asks the store for, if it is a purchase.
 std::optional<int> PackBoughtBy(const JavaCall& call);
 
@@ -54,8 +58,8 @@ std::optional<int> PackBoughtBy(const JavaCall& call);
 // just as if the store had said so.
 void BuyMagicStone(int pack);
 
-// What the Java part reports, from any thread. An answer only moves g_nCurrentMSG on from the confirmation of
-// the purchase it belongs to, and the shop does the rest in its next frame.
+// What the Java part reports, from any thread. An answer counts only for the pack on order: it moves
+// g_nCurrentMSG on from that pack's confirmation, and the shop does the rest in its next frame.
 void OnSignIn();
 void OnPurchaseSuccess(int pack);
 void OnPurchaseFailure();
