@@ -1,0 +1,64 @@
+#include "screens/book/card_detail.h"
+
+#include <array>
+
+namespace tavin {
+namespace {
+
+constexpr float kBookScale = 2.7f;
+constexpr float kHeroScale = 1.6f;
+constexpr float kBrownieScale = 2.5f;
+
+}  // namespace
+
+CardDetail::CardDetail(const Card& card, Menu::Callback quit)
+    : m_fUnit(FrameSize("champ_1oronika_r.png").height) {
+  const float width = WinSize().width;
+  const Vec2 center = WinSize().Center();
+  const Size book = FrameSize("BookFrame.png");
+  Add<Sprite>({.at = center + Vec2{0, book.height / 5}, .scale = kBookScale}, "BookFrame.png");
+  Add<Menu>({.at = center + Vec2{1.8 * book.width / 2, 2.3 * book.height / 2}, .z = 1}, "quit_button.png",
+            "quit_button_p.png", std::move(quit));
+
+  const Frame& figure = GetFrame(card.figure);
+  ShowRating(figure.texture ? card.rating : Rating{card.rating.rank});
+  if (!figure.texture) return;
+
+  Add<Sprite>(
+      {.at = {width / 3.3, center.y + m_fUnit / 1.3}, .scale = card.isBrownie ? kBrownieScale : kHeroScale},
+      figure);
+  Add<Label>({.at = {width / 3, center.y + 2.7 * m_fUnit}, .z = 3}, card.record.m_strName,
+             TextStyle{.size = 50});
+  ShowStory(card.record.m_strDescription, center.y + 1.6f * m_fUnit);
+  if (card.isBrownie) return;
+  ShowStory(card.record.m_strSubText, center.y - m_fUnit / 1.7f);
+  if (card.record.m_nCategory != 0) ShowValues(card.record);
+}
+
+void CardDetail::ShowRating(const Rating& rating) {
+  const std::string badge = RankFrame("rank_%s.png", rating.rank);
+  const float badgeWidth = FrameSize(badge).width;
+  const Vec2 place = WinSize().Center() + Vec2{-1.5 * badgeWidth, 1.5 * m_fUnit};
+  Add<Sprite>({.at = place, .z = 2, .scale = rating.rank == Rank::kS ? 1.7f : 1.5f}, badge);
+  if (rating.sign.empty()) return;
+  Add<Label>({.at = place + Vec2{badgeWidth / 2, 0}, .z = 3}, rating.sign, TextStyle{.size = 130});
+}
+
+void CardDetail::ShowValues(const Human& hero) {
+  const std::array lines{Format("HP : %llu", hero.m_llHP), Format("ATTACK : %llu", hero.m_llAttack),
+                         Format("SKILL DAMAGE : %d", hero.m_nSkillPowerBase),
+                         Format("HEAL : %d", hero.m_nHeal)};
+  Vec2 place{WinSize().width / 4.3, WinSize().height / 2 - m_fUnit / 2};
+  for (const std::string& line : lines) {
+    place.y -=
+        Add<Label>({.at = place, .z = 3, .anchor = Vec2{0, 0.5}}, line, TextStyle{.size = 35})->Height();
+  }
+}
+
+void CardDetail::ShowStory(std::string_view text, float y) {
+  const auto [width, height] = WinSize();
+  Add<Label>({.at = {width / 2 + width / 7, y}, .z = 2}, text,
+             TextStyle{.size = 32, .box = {width / 4, height / 2}, .align = TextAlign::kLeft});
+}
+
+}  // namespace tavin

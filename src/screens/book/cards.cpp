@@ -1,0 +1,157 @@
+#include "screens/book/cards.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "core/catalogue.h"
+#include "core/engine.h"
+
+namespace tavin {
+namespace {
+
+using enum Rank;
+
+// The cards sit on the stars of a constellation. A place is measured in cards: so many widths (and then so
+// many units) left of the screen's right edge or middle, and so many heights above its middle.
+constexpr double kEdge = 1;
+constexpr double kMiddle = 0.5;
+struct Star {
+  double from;
+  double widths;
+  double units;
+  double heights;
+};
+
+struct HeroCard {
+  int classNo;
+  std::string_view figure;
+  Star star;
+};
+
+constexpr HeroCard kWarriorCards[]{
+    {1, "champ_1oronika_r.png", {kEdge, 2, 10, 1 / 5.0}},
+    {2, "champ_2eco_r.png", {kEdge, 3, 30, 1 + 1 / 3.0}},
+    {6, "champ_6rapidhand_r.png", {kEdge, 3, 30, -1}},
+    {3, "champ_3miliena_r.png", {kEdge, 4, 30, 1 / 5.0}},
+    {5, "champ_5soi_r.png", {kMiddle, 0.5, 10, 1 + 1 / 1.3}},
+    {4, "champ_4walker_r.png", {kMiddle, 1.5, 20, 1 / 1.5}},
+    {7, "champ_7kajar_r.png", {kMiddle, 1.5, -30, -1.1}},
+    {8, "champ_8quian_r.png", {kMiddle, 2.5, 30, -0.5}},
+    {9, "champ_9timtam_r.png", {kMiddle, 3.5, 35, 1 - 1 / 2.2}},
+    {10, "champ_10penji_r.png", {kMiddle, 3.5, 30, -1 - 1 / 1.5}},
+};
+
+constexpr HeroCard kSniperCards[]{
+    {1, "champ_1familia_h_r.png", {kEdge, 2.7, 0, 1.1}},
+    {2, "champ_2himir_h_r.png", {kEdge, 4, 30, 1 / 1.6}},
+    {4, "champ_4equire_r.png", {kEdge, 4.6, 0, 2 + 1 / 1.3}},
+    {5, "champ_5andre_r.png", {kEdge, 4, 30, -1.7}},
+    {3, "champ_3temian_r.png", {kEdge, 5.6, 0, 1 + 1 / 1.3}},
+    {6, "champ_6kama_r.png", {kEdge, 5, 50, -1 / 1.5}},
+    {7, "champ_7specter_r.png", {kEdge, 6, 0, 0.5}},
+    {8, "champ_8tori_r.png", {kEdge, 7.3, 0, 0.2}},
+    {9, "champ_9cherio_r.png", {kEdge, 8.8, 0, 0}},
+    {10, "champ_10konggre_r.png", {kEdge, 10.5, 0, -0.2}},
+};
+
+constexpr HeroCard kWizardCards[]{
+    {3, "champ_3lyneveth_r.png", {kEdge, 2.1, 0, 1 / 1.5}}, {5, "champ_5pamu_r.png", {kEdge, 2.5, 0, 2}},
+    {4, "champ_4eigar_r.png", {kEdge, 2.5, 0, -1 / 1.7}},   {1, "champ_1baul_r.png", {kEdge, 4, 0, 2.5}},
+    {2, "champ_2cube_r.png", {kEdge, 5.2, 0, 0.1}},         {6, "champ_6radd_r.png", {kEdge, 4, 0, -0.8}},
+    {7, "champ_7mad_r.png", {kEdge, 5.5, 0, 2.5}},          {8, "champ_8vora_r.png", {kEdge, 6.6, 0, -0.1}},
+    {9, "champ_9karmu_r.png", {kEdge, 7.9, 0, -1}},         {10, "champ_10kari_r.png", {kEdge, 9.3, 0, -2}},
+};
+
+struct HeroPage {
+  HUMAN_TYPE type;
+  int category;  // In the picture-book table.
+  std::string_view portraitPattern;
+  std::span<const HeroCard> cards;
+};
+constexpr HeroPage kWarriorPage{HUMAN_TYPE_MELEE_HERO, 1, "melee_%d%s", kWarriorCards};
+constexpr HeroPage kSniperPage{HUMAN_TYPE_RANGED_HERO, 2, "range_%d%s", kSniperCards};
+constexpr HeroPage kWizardPage{HUMAN_TYPE_MAGIC_HERO, 3, "magic_%d%s", kWizardCards};
+
+struct BrownieFamily {
+  int category;  // In the picture-book table.
+  std::string_view framePattern;
+};
+constexpr BrownieFamily kEther{4, "ether_%d%s"};
+constexpr BrownieFamily kAnu{5, "anu_%d%s"};
+constexpr BrownieFamily kQuark{6, "quark_%d%s"};
+
+// By rank: the number in a brownie's frame names, and its grade in the picture-book table.
+constexpr std::array kBrownieFrameNumber{5, 4, 3, 2};
+constexpr std::array kBrownieBookGrade{2, 4, 8, 9};
+
+struct BrownieCard {
+  BrownieFamily family;
+  Rank rank;
+  Star star;
+};
+
+constexpr BrownieCard kBrownieCards[]{
+    {kAnu, kC, {kEdge, 7.5, 0, -1.6}},   {kQuark, kC, {kEdge, 8.7, 0, -1}},
+    {kEther, kC, {kEdge, 9, 0, 0.2}},    {kAnu, kB, {kEdge, 8.7, 0, 1.4}},
+    {kQuark, kB, {kEdge, 7, 0, 1.5}},    {kEther, kB, {kEdge, 8, 0, 2.5}},
+    {kAnu, kA, {kEdge, 6.9, 0, 2.7}},    {kQuark, kA, {kEdge, 5.7, 0, 2.8}},
+    {kEther, kA, {kEdge, 4.5, 0, 2.5}},  {kAnu, kS, {kEdge, 6, 0, 0.5}},
+    {kQuark, kS, {kEdge, 4.8, 0, -0.1}}, {kEther, kS, {kEdge, 3.6, 0, -1}},
+};
+
+Vec2 PlaceOf(const Star& star, std::string_view portrait) {
+  const Size card = FrameSize(portrait);
+  return {WinSize().width * star.from - star.widths * card.width - star.units,
+          WinSize().height / 2 + star.heights * card.height};
+}
+
+Human FindRecord(int category, int Human::*field, int value) {
+  const auto found = std::ranges::find_if(g_pKPictureBookList, [&](const Human& record) {
+    return record.m_nCategory == category && record.*field == value;
+  });
+  return found != g_pKPictureBookList.end() ? *found : Human{};
+}
+
+std::vector<Card> HeroCards(const HeroPage& page) {
+  std::vector<Card> cards;
+  for (const auto& [classNo, figure, star] : page.cards) {
+    const std::string portrait = Format(page.portraitPattern, classNo, ".png");
+    cards.push_back({.portrait = portrait,
+                     .figure = std::string(figure),
+                     .place = PlaceOf(star, portrait),
+                     .rating = HeroRating(page.type, classNo),
+                     .record = FindRecord(page.category, &Human::m_nClassNo, classNo)});
+  }
+  return cards;
+}
+
+std::vector<Card> BrownieCards() {
+  std::vector<Card> cards;
+  for (const auto& [family, rank, star] : kBrownieCards) {
+    const int number = kBrownieFrameNumber[static_cast<int>(rank)];
+    const int grade = kBrownieBookGrade[static_cast<int>(rank)];
+    const std::string portrait = Format(family.framePattern, number, "_icon.png");
+    cards.push_back({.portrait = portrait,
+                     .figure = Format(family.framePattern, number, ".png"),
+                     .place = PlaceOf(star, portrait),
+                     .rating = {rank},
+                     .isBrownie = true,
+                     .record = FindRecord(family.category, &Human::m_nGrade, grade)});
+  }
+  return cards;
+}
+
+}  // namespace
+
+std::vector<Card> CardsOf(BookPage page) {
+  switch (page) {
+    case BookPage::kWarriors: return HeroCards(kWarriorPage);
+    case BookPage::kSnipers: return HeroCards(kSniperPage);
+    case BookPage::kWizards: return HeroCards(kWizardPage);
+    case BookPage::kBrownies: break;
+  }
+  return BrownieCards();
+}
+
+}  // namespace tavin

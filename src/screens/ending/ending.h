@@ -1,0 +1,42 @@
+// The ending: Rizezi wakes, she and Tavin talk, and the whole planet parades beneath them.
+//
+// It runs on g_nGameState, from GAME_STATE_ENDING_START to GAME_STATE_ENDING_PARADE, and saves nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "core/engine.h"
+#include "core/flow.h"
+
+namespace tavin {
+
+class Flyer;
+class WakingStatue;
+
+class Ending : public Layer {
+ public:
+  Ending();
+
+ private:
+  void InitSky();
+  void InitDialogue();
+  void InitButtons();
+
+  void Update() override;
+  void OpenEyesFinish();
+  void Say(GAME_STATE talk);
+  void NextTapped();
+  void BeginParade();
+  void HomeButtonClick();
+
+  const std::int32_t m_nStartTime;
+  WakingStatue* m_pStatue = nullptr;
+  Flyer* m_pRizezi = nullptr;
+  Flyer* m_pTavin = nullptr;
+  Node* m_pDialogue = nullptr;
+  Label* m_pLine = nullptr;
+  Menu* m_pNext = nullptr;
+  Menu* m_pHome = nullptr;
+};
+
+}  // namespace tavin

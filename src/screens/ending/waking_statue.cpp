@@ -1,0 +1,55 @@
+#include "screens/ending/waking_statue.h"
+
+#include "core/sounds.h"
+
+namespace tavin {
+namespace {
+
+constexpr float kScale = 3;
+constexpr float kSecondsPerFrame = 0.5f;
+
+Action PlayFrames(std::string_view prefix, int count, std::function<void()> then) {
+  return Sequence(Animate(NumberedFrames(prefix, count), kSecondsPerFrame), Call(std::move(then)));
+}
+
+}  // namespace
+
+WakingStatue::WakingStatue() {
+  const auto add = [this](std::string_view frame, Vec2 offset = {}) {
+    return Add<Sprite>({.at = WinSize().Center() + offset, .scale = kScale}, frame);
+  };
+  const Size stone = FrameSize("rizezi_RE_rock_cut001.png");
+  const Size eyes = FrameSize("rizezi_RE_rock_eye001.png");
+  const Size mask = FrameSize("rizezi_RE_rock_crash01.png");
+
+  m_pHair = add("rizezi_RE_rock_hair_cut2.png", {-1.6 * stone.width, 1.3 * stone.height});
+  m_pFigure = add("rizezi_RE_rock_noface_cut.png");
+  m_pEyes = add("rizezi_RE_rock_eye001.png", {-eyes.width, 7.8 * eyes.height});
+  m_pStone = add("rizezi_RE_rock_cut001.png");
+  m_pMask = add("rizezi_RE_rock_crash01.png", {-0.85 * mask.width, 4.01 * mask.height});
+  m_pFigure->Hide();
+  m_pMask->Hide();
+}
+
+void WakingStatue::RizeziCrashStart(std::function<void()> awake) {
+  m_awake = std::move(awake);
+  PlayEffectSound("glass.ogg");
+  m_pStone->Run(PlayFrames("rizezi_RE_rock_cut00", 5, [this] { StartFaceCrash(); }));
+}
+
+void WakingStatue::StartFaceCrash() {
+  m_pStone->SetFrame("rizezi_plus_cut.png");
+  m_pFigure->Show();
+  m_pMask->Show();
+  PlayEffectSound("glass.ogg");
+  m_pMask->Run(PlayFrames("rizezi_RE_rock_crash0", 6, [this] { StartOpenEyes(); }));
+}
+
+void WakingStatue::StartOpenEyes() {
+  m_pMask->Hide();
+  m_pStone->Hide();
+  m_pHair->SetFrame("rizezi_RE_rock_hair_cut.png");
+  m_pEyes->Run(PlayFrames("rizezi_RE_rock_eye00", 9, m_awake));
+}
+
+}  // namespace tavin

@@ -1,0 +1,17 @@
+// The first fifty purchases from the store, oldest first, on the two pages of a book.
+#pragma once
+
+#include "core/engine.h"
+
+namespace tavin {
+
+class PurchaseList : public Layer {
+ public:
+  PurchaseList();
+
+ private:
+  void ListPurchases();
+  void ShopClick();
+};
+
+}  // namespace tavin

@@ -1,0 +1,71 @@
+// The shop: magic stones from the store, and resources, heroes and brownies for magic stones.
+//
+// g_nCurrentMSG says which sale is under way. A confirmation stays the current message after OK, with its box
+// closed, until the store has answered or the summon has ended. Every sale is saved as it happens.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/engine.h"
+#include "core/messages.h"
+#include "core/records.h"
+
+namespace tavin {
+
+class CounterBar;
+class OfferList;
+class ShopMessageBox;
+class SummonAltar;
+
+class KShop : public Layer {
+ public:
+  KShop();
+
+ private:
+  // From the bottom up.
+  enum Tab { kBrownieTab, kHeroTab, kResourceTab, kStoneTab, kTabCount };
+
+  // The screen.
+  void InitTAB();
+  void InitPages();
+  void InitButtons();
+  void InitInformation();
+  void ShowPurchaseTotal(std::string_view pattern, const DateTimeFileRecord& lastPurchase);
+  void OpenTab(Tab tab);
+  void HomeButtonClick();
+  void PurchaseClick();
+
+  // Starting a sale.
+  void BuyMagicStoneClick(int pack);
+  void BuyResourceClick(int package);
+  void SummonClick(GAME_MSG confirmation);
+
+  // The message box.
+  void ShowDialogue(GAME_MSG message);
+  void OKClick();
+  void NOClick();
+  void EndMessage();
+  // Home and the price buttons.
+  void SetButtonsVisible(bool visible);
+
+  // Completing a sale.
+  void StartSummon(bool hasRoom, GAME_MSG ifFull);
+  void FireEffectFinish();
+  void Update() override;
+  void TakeDelivery(int pack);
+
+  std::array<Sprite*, kTabCount> m_pTabShade{};
+  OfferList* m_pStoneList = nullptr;
+  OfferList* m_pResourceList = nullptr;
+  SummonAltar* m_pAltar = nullptr;
+  CounterBar* m_pCounters = nullptr;
+  ShopMessageBox* m_pMessageBox = nullptr;
+  Label* m_pPurchaseTotal = nullptr;
+  Menu* m_pHome = nullptr;
+
+  int m_nResourcePackage = 0;     // The one last tapped.
+  bool m_bAwaitingStore = false;  // From OK until the answer has been dealt with.
+};
+
+}  // namespace tavin
