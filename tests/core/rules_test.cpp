@@ -101,6 +101,11 @@ TEST_F(Rules, EachSceneSetsUpAHeroInItsOwnWay) {
 TEST_F(Rules, AStoreAnswerMovesOnlyItsOwnPurchase) {
   const GAME_MSG pending = NthMessage(GAME_MSG_CONFIRM_STONE_PACK, 2);
   g_nCurrentMSG = pending;
+  OnPurchaseSuccess(2);
+  OnPurchaseFailure();
+  EXPECT_EQ(g_nCurrentMSG, pending) << "nothing has been ordered yet";
+
+  BuyMagicStone(2);
   OnPurchaseSuccess(1);
   EXPECT_EQ(g_nCurrentMSG, pending);
   OnPurchaseSuccess(2);
@@ -108,6 +113,7 @@ TEST_F(Rules, AStoreAnswerMovesOnlyItsOwnPurchase) {
   EXPECT_EQ(g_nCurrentMSG, NthMessage(GAME_MSG_PACK_PAID, 2));
 
   g_nCurrentMSG = pending;
+  javaCalls.clear();
   javaWorks = false;
   BuyMagicStone(2);
   EXPECT_THAT(javaCalls, testing::ElementsAre("BuyMagicStone11000"));
