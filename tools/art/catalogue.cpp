@@ -18,32 +18,13 @@ std::string FrameNameOf(const fs::path& drawing) {
   return stem.string() + (stem.extension() == ".jpg" || stem.extension() == ".png" ? "" : ".png");
 }
 
-}  // namespace
-
-Catalogue::Catalogue(fs::path artFolder) : m_artFolder(std::move(artFolder)) {
-  const fs::path palette = m_artFolder / "palette.csv";
-  m_palette = Within(palette.string(), [&] { return ColourScope::FromPalette(ReadFile(palette)); });
-  for (const auto& file : FilesBelow(m_artFolder / kPartsFolder, ".svg")) {
-    m_parts.Add(file.string(), ReadFile(file));
-  }
-}
-
-std::vector<std::string> Catalogue::Folders() const {
-  std::vector<std::string> folders;
-  for (const auto& entry : fs::directory_iterator(m_artFolder)) {
-    const std::string name = entry.path().filename();
-    if (entry.is_directory() && name != kPartsFolder) folders.push_back(name);
-  }
-  std::ranges::sort(folders);
-  return folders;
-}
-
-std::vector<Frame> Catalogue::ReadFrames(const std::string& folder) const {
+// The drawings and recipes below `folder`, in the natural order of their frames' names.
+std::vector<Recipe> ReadSources(const fs::path& folder) {
   std::vector<Recipe> sources;
-  for (const auto& file : FilesBelow(m_artFolder / folder, ".svg")) {
+  for (const auto& file : FilesBelow(folder, ".svg")) {
     sources.push_back({FrameNameOf(file), file.string(), ReadFile(file)});
   }
-  for (const auto& file : FilesBelow(m_artFolder / folder, ".csv")) {
+  for (const auto& file : FilesBelow(folder, ".csv")) {
     std::ranges::move(ParseRecipeTable(file.string(), ReadFile(file)), std::back_inserter(sources));
   }
 
@@ -53,11 +34,39 @@ std::vector<Frame> Catalogue::ReadFrames(const std::string& folder) const {
   if (const auto twin = std::ranges::adjacent_find(sources, {}, &Recipe::frame); twin != sources.end()) {
     Fail("{}: the frame \"{}\" is already drawn by {}", std::next(twin)->origin, twin->frame, twin->origin);
   }
+  return sources;
+}
 
-  std::vector<Frame> frames(sources.size());
-  ParallelFor(sources.size(), [&](std::size_t i) {
-    const Recipe& source = sources[i];
-    frames[i] = {source.frame, source.origin, Flatten({source.origin, source.svg}, m_parts, m_palette), {}};
+}  // namespace
+
+Catalogue::Catalogue(const fs::path& artFolder) {
+  const fs::path palette = artFolder / "palette.csv";
+  m_palette = Within(palette.string(), [&] { return ColourScope::FromPalette(ReadFile(palette)); });
+  for (const auto& file : FilesBelow(artFolder / kPartsFolder, ".svg")) {
+    m_parts.Add(file.string(), ReadFile(file));
+  }
+  for (const auto& entry : fs::directory_iterator(artFolder)) {
+    const std::string folder = entry.path().filename();
+    if (!entry.is_directory() || folder == kPartsFolder) continue;
+    auto& drawings = m_folders[folder];
+    for (const auto& [frame, origin, svg] : ReadSources(entry.path())) {
+      drawings.push_back({frame, &m_parts.AddDrawing(folder + "/" + frame, origin, svg)});
+    }
+  }
+}
+
+std::vector<std::string> Catalogue::Folders() const {
+  std::vector<std::string> folders;
+  for (const auto& [name, drawings] : m_folders) folders.push_back(name);
+  return folders;
+}
+
+std::vector<Frame> Catalogue::ReadFrames(const std::string& folder) const {
+  const auto& drawings = m_folders.at(folder);
+  std::vector<Frame> frames(drawings.size());
+  ParallelFor(drawings.size(), [&](std::size_t i) {
+    const auto& [name, source] = drawings[i];
+    frames[i] = {name, source->Origin(), Flatten(*source, m_parts, m_palette), {}};
   });
   return frames;
 }

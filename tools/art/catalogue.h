@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,19 +23,24 @@ struct Frame {
 
 class Catalogue {
  public:
-  // Reads the palette and the part libraries.
-  explicit Catalogue(std::filesystem::path artFolder);
+  // Reads the palette, the part libraries and the drawings. Fails if two frames of a folder share a name.
+  explicit Catalogue(const std::filesystem::path& artFolder);
 
   // The names of the atlases, and kPicturesFolder if it exists.
   std::vector<std::string> Folders() const;
 
-  // A folder's frames in natural order ("2.png" before "10.png"). Fails if two share a name.
+  // A folder's frames in natural order ("2.png" before "10.png").
   std::vector<Frame> ReadFrames(const std::string& folder) const;
 
  private:
-  std::filesystem::path m_artFolder;
+  struct Drawing {
+    std::string frame;
+    const SvgSource* source;
+  };
+
   ColourScope m_palette;
   PartLibrary m_parts;
+  std::map<std::string, std::vector<Drawing>> m_folders;
 };
 
 }  // namespace tavin::bake

@@ -103,7 +103,13 @@ class Flattener {
   }
 
   // Gives the group that stands for a <use> the effect of that element's position and size.
+  // A whole drawing is centred on the origin, as a sprite is.
   static void FinishUse(pugi::xml_node group) {
+    if (auto drawing = group.child("svg")) {
+      SetAttribute(drawing, "x", fmt::to_string(-ReadPositive(drawing, "width") / 2));
+      SetAttribute(drawing, "y", fmt::to_string(-ReadPositive(drawing, "height") / 2));
+      drawing.remove_attribute("data-density");
+    }
     if (auto symbol = group.child("symbol")) {
       symbol.set_name(symbol.attribute("viewBox") ? "svg" : "g");
       for (const char* name : {"width", "height"}) {

@@ -41,6 +41,12 @@ void PartLibrary::Add(std::string origin, std::string_view text) {
   }
 }
 
+const SvgSource& PartLibrary::AddDrawing(std::string id, std::string origin, std::string_view text) {
+  const SvgSource& source = m_sources.emplace_back(std::move(origin), text);
+  m_parts.emplace(std::move(id), SourceElement{&source, source.Root()});
+  return source;
+}
+
 SourceElement PartLibrary::Find(std::string_view id, const SvgSource& from) const {
   if (const auto own = from.Find(id)) return {&from, own};
   const auto part = m_parts.find(id);

@@ -39,12 +39,15 @@ class PartLibrary {
   // Adds each direct child of the document's <defs> that has an id. Fails on an id already taken.
   void Add(std::string origin, std::string_view text);
 
+  // Adds a whole drawing as the part `id`, so that one picture can show another.
+  const SvgSource& AddDrawing(std::string id, std::string origin, std::string_view text);
+
   // What `id` means inside `from`: an element of its own, or else a part. Fails if there is neither.
   SourceElement Find(std::string_view id, const SvgSource& from) const;
 
  private:
   std::deque<SvgSource> m_sources;
-  std::map<std::string_view, SourceElement> m_parts;
+  std::map<std::string, SourceElement, std::less<>> m_parts;
 };
 
 }  // namespace tavin::bake
