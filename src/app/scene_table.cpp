@@ -9,6 +9,7 @@
 #include "screens/shop/shop.h"
 #include "screens/terms.h"
 #include "screens/tutorial_pages.h"
+#include "town/town.h"
 
 namespace tavin {
 
@@ -24,8 +25,8 @@ std::unique_ptr<Scene> BuildScene(SceneId id) {
     case SceneId::kSettings: return SceneOf<KSetting>();
     case SceneId::kEnding: return SceneOf<Ending>();
 
-    case SceneId::kFrontSide:
-    case SceneId::kBackSide: break;
+    case SceneId::kFrontSide: return KMainStage::scene();
+    case SceneId::kBackSide: return KBackSide::scene();
 
     case SceneId::kNigrumField:
     case SceneId::kBossField: break;

@@ -35,6 +35,8 @@ class Label : public Node {
   void SetBox(Size box);
 
   Size ContentSize() const override;
+  // What the lines take up, whatever the box.
+  Size TextSize() const { return CurrentLayout().extent.size; }
 
  protected:
   void Draw(DrawList& list, const Transform& toScreen) const override;

@@ -1,0 +1,150 @@
+#include "town/hud/guide.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace tavin {
+namespace {
+
+constexpr std::string_view kCursorFrame = "mousecursor_a1.png";
+constexpr std::string_view kWindowFrame = "button_dig_back.png";
+constexpr float kWindowScale = 3;
+constexpr float kWindowCorner = 16;
+constexpr float kWindowMargin = 18;
+constexpr float kHintScale = 2;
+
+using Frames = std::initializer_list<std::string_view>;
+
+NineSliceSprite* AddSpeechWindow(Node& parent) {
+  const Frame& frame = GetFrame(kWindowFrame);
+  const Rect middle{{kWindowCorner, kWindowCorner},
+                    {frame.size.width - 2 * kWindowCorner, frame.size.height - 2 * kWindowCorner}};
+  return parent.Add<NineSliceSprite>({.scale = kWindowScale}, frame, Rect{{}, frame.size}, middle);
+}
+
+TextStyle SpeechStyle() {
+  const auto [width, height] = WinSize();
+  return {.size = 35, .box = {width / 2 + width / 10, height / 2}, .align = TextAlign::kLeft};
+}
+
+// A row that hangs `drop` of its own heights below the line `top`, without its first `skipped` pictures.
+void AddRow(Node& parent, Frames frames, float top, float drop, int skipped = 0) {
+  float reach = FrameSize(*frames.begin()).width;
+  for (int index = 0; const std::string_view frame : frames) {
+    const Size size = FrameSize(frame);
+    reach += size.width;
+    const int gap = index == 0 ? 10 : index == 1 ? 20 : 40;
+    if (index++ < skipped) continue;
+    parent.Add<Sprite>({.at = {kHintScale * (reach + gap), top - drop * size.height}, .scale = kHintScale},
+                       frame);
+  }
+}
+
+void AddPenHints(Node& parent) {
+  const Size size = FrameSize("pen_go_a1.png");
+  const auto add = [&](std::string_view frame, float x) {
+    return parent.Add<Sprite>(
+        {.at = {kHintScale * x, WinSize().height - 2 * size.height}, .scale = kHintScale}, frame);
+  };
+  add("pen_go_a1.png", size.width);
+  add("pen_go_a2.png", 2 * size.width + 10);
+  add("pen_go_b1.png", 3 * size.width + 10)->Run(RepeatForever(Animate(NumberedFrames("pen_go_b", 2), 0.3f)));
+}
+
+// Small and to the right, clear of the buildings that are to be combined.
+void AddCombineHints(Node& parent) {
+  const Size size = FrameSize("Synthesis_a1.png");
+  const auto add = [&](std::string_view frame, double x) {
+    parent.Add<Sprite>({.at = {x, WinSize().height - 1.5 * size.height}, .scale = 1.3}, frame);
+  };
+  add("Synthesis_a1.png", 3.9 * (2 * size.width + 10));
+  add("Synthesis_a2.png", 2 * (4.9 * size.width + 20));
+  add("Synthesis_a3.png", 2 * (5.7 * size.width + 40));
+}
+
+void AddSummonHints(Node& parent) {
+  const float top = WinSize().height;
+  AddRow(parent,
+         {"hero_Summons01.png", "hero_Summons02.png", "hero_Summons03.png", "hero_Summons04.png",
+          "hero_Summons05.png"},
+         top, 2);
+  AddRow(parent, {"brauni_Summons02.png", "brauni_Summons03.png"}, top, 4);
+}
+
+}  // namespace
+
+Guide::Guide(Node& hud)
+    : m_pBehindMessages(hud.Add<Node>({.z = 74})),
+      m_pAboveMessages(hud.Add<Node>({.z = 198})),
+      m_pVornKaizerSprite(m_pBehindMessages->Add<Sprite>({}, "vornkaizer_bg.png")),
+      m_pTutorialDlgSprite(AddSpeechWindow(*m_pAboveMessages)),
+      m_pTutorialTTF(m_pAboveMessages->Add<Label>({}, "", SpeechStyle())),
+      m_pHints(m_pAboveMessages->Add<Node>({})),
+      m_pTutorialCursor(m_pAboveMessages->Add<Sprite>({}, kCursorFrame)) {
+  Clear();
+}
+
+Size Guide::CursorSize() { return FrameSize(kCursorFrame); }
+
+void Guide::Say(std::string_view text, const Stance& stance) {
+  const auto [width, height] = WinSize();
+  const float inset = stance.inset * m_pVornKaizerSprite->Width();
+  m_pVornKaizerSprite->SetScale(stance.scale);
+  m_pVornKaizerSprite->ShowAt({inset < 0 ? width + inset : inset, height / 2 - height / 8});
+
+  const float textY = stance.floor * height + stance.textRise * CursorSize().height;
+  const float windowY = stance.floor * height + stance.windowRise * CursorSize().height;
+  m_pTutorialTTF->SetText(text);
+  m_pTutorialTTF->ShowAt({width / 2 + stance.textShift * width, textY});
+
+  // No taller than the words need, so that it hides as little as it can.
+  const float needed = m_pTutorialTTF->TextSize().height + 2 * (std::abs(windowY - textY) + kWindowMargin);
+  m_pTutorialDlgSprite->SetContentSize({FrameSize(kWindowFrame).width, needed / kWindowScale});
+  m_pTutorialDlgSprite->ShowAt({width / 2, windowY});
+}
+
+void Guide::ShowHints(Hints hints) {
+  Node& parent = *m_pHints;
+  parent.RemoveAllChildren();
+  const float top = WinSize().height;
+  const Frames brownies = {"brauni_plus01.png", "brauni_plus02.png", "brauni_plus03.png"};
+  switch (hints) {
+    case Hints::kPen: return AddPenHints(parent);
+    case Hints::kBrownie: return AddRow(parent, brownies, top / 2, 0);
+    case Hints::kBrownieList: return AddRow(parent, brownies, top / 2, 0, 1);
+    case Hints::kBuild: return AddRow(parent, {"break_1.png", "break_2.png", "break_3.png"}, top / 2, 0);
+    case Hints::kDungeon:
+      return AddRow(parent, {"DungeonGo_1.png", "DungeonGo_2.png", "DungeonGo_3.png"}, top, 1.5);
+    case Hints::kPet:
+      return AddRow(parent, {"pet_Tutorial_01.png", "pet_Tutorial_02.png", "pet_Tutorial_03.png"}, top, 2);
+    case Hints::kCombine: return AddCombineHints(parent);
+    case Hints::kSummon: return AddSummonHints(parent);
+    case Hints::kEquip:
+      return AddRow(parent, {"hero_Select01.png", "hero_Select02.png", "hero_Select03.png"}, top, 2);
+  }
+}
+
+void Guide::Point(Vec2 at, float degrees) {
+  if (!m_pTutorialCursor->IsVisible()) {
+    m_pTutorialCursor->StopAllActions();
+    m_pTutorialCursor->Run(RepeatForever(Animate(NumberedFrames("mousecursor_a", 2), 0.1f)));
+  }
+  m_pTutorialCursor->SetRotation(degrees);
+  m_pTutorialCursor->ShowAt(at);
+}
+
+void Guide::Clear() {
+  m_pVornKaizerSprite->Hide();
+  m_pTutorialDlgSprite->Hide();
+  m_pTutorialTTF->Hide();
+  m_pHints->RemoveAllChildren();
+  m_pTutorialCursor->StopAllActions();
+  m_pTutorialCursor->Hide();
+}
+
+void Guide::SetVisible(bool visible) {
+  m_pBehindMessages->SetVisible(visible);
+  m_pAboveMessages->SetVisible(visible);
+}
+
+}  // namespace tavin

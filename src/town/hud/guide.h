@@ -1,0 +1,49 @@
+// VornKaizer with his speech window, his pointing cursor and his rows of hint pictures. He shows what he is
+// told to; GuidedTutorial decides when.
+#pragma once
+
+#include <string_view>
+
+#include "core/engine.h"
+
+namespace tavin {
+
+// Where the guide stands and where his words appear.
+struct Stance {
+  float inset = 1;  // In his own widths from the left edge; negative from the right edge.
+  float scale = 1;
+  float textShift = 0;  // From the middle, as a fraction of the screen's width.
+  // In cursor heights above `floor`, which is a fraction of the screen's height.
+  float textRise = 2, windowRise = 2;
+  float floor = 0;
+};
+
+enum class Hints { kPen, kBrownie, kBrownieList, kBuild, kDungeon, kPet, kCombine, kSummon, kEquip };
+
+class Guide {
+ public:
+  explicit Guide(Node& hud);
+
+  void Say(std::string_view text, const Stance& stance);
+  void ShowHints(Hints hints);
+
+  // At 0 degrees the cursor points up.
+  void Point(Vec2 at, float degrees);
+  static Size CursorSize();
+
+  // Takes everything away.
+  void Clear();
+  // Steps aside and comes back, forgetting nothing.
+  void SetVisible(bool visible);
+
+ private:
+  Node* m_pBehindMessages;
+  Node* m_pAboveMessages;
+  Sprite* m_pVornKaizerSprite;
+  Node* m_pTutorialDlgSprite;
+  Label* m_pTutorialTTF;
+  Node* m_pHints;
+  Sprite* m_pTutorialCursor;
+};
+
+}  // namespace tavin

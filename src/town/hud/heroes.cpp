@@ -1,0 +1,99 @@
+#include "town/hud/heroes.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/arithmetic.h"
+#include "core/catalogue.h"
+#include "core/economy.h"
+#include "core/saves.h"
+
+namespace tavin {
+namespace {
+
+constexpr Resources kHeroSalePrice{100000, 100000, 10000};
+constexpr int kLevelsPerSynthesis = 10;
+
+struct Ranks {
+  HUMAN_TYPE type;
+  std::array<std::string_view, 10> byClass;
+};
+
+constexpr std::array kRanks{
+    Ranks{HUMAN_TYPE_MELEE_HERO, {"S+", "A", "A-", "B", "B+", "A", "B-", "C", "C", "C"}},
+    Ranks{HUMAN_TYPE_RANGED_HERO, {"S", "A+", "B", "A", "A-", "B", "B-", "B-", "C", "C"}},
+    Ranks{HUMAN_TYPE_SUPPORT_HERO, {"S", "C", "C", "S", "S+", "C", "C", "C", "C", "C"}},
+    Ranks{HUMAN_TYPE_MAGIC_HERO, {"C", "A+", "S+", "C", "C", "A+", "A+", "C", "C", "C"}},
+};
+
+bool IsEmpty(const Human& entry) { return entry.m_nUID < 0; }
+
+void RemoveHero(int hero) {
+  g_pKHERO[hero] = {};
+  g_nHeroNum = std::max(0, g_nHeroNum - 1);
+  ReSortHero();
+  SaveHeroFile();
+  SaveResourcefile();
+}
+
+}  // namespace
+
+std::string_view RankOf(const Human& hero) {
+  const auto ranks = std::ranges::find(kRanks, hero.m_nType, &Ranks::type);
+  if (ranks == kRanks.end() || hero.m_nClassNo < 1 || hero.m_nClassNo > std::ssize(ranks->byClass)) return {};
+  return ranks->byClass[hero.m_nClassNo - 1];
+}
+
+void Equip(int slot, int hero) {
+  const int previous = std::exchange(g_nSlotHeroID[slot], hero);
+  if (previous >= 0) g_pKHERO[previous].m_bEquipped = false;
+  if (hero >= 0) g_pKHERO[hero].m_bEquipped = true;
+  SaveHeroFile();
+}
+
+void ReSortHero() {
+  int packed = 0;
+  for (int hero = 0; hero < kMaxHeroes; ++hero) {
+    if (IsEmpty(g_pKHERO[hero])) continue;
+    if (hero != packed) g_pKHERO[packed] = std::exchange(g_pKHERO[hero], {});
+    std::ranges::replace(g_nSlotHeroID, hero, packed);
+    ++packed;
+  }
+}
+
+void SellHero(int hero) {
+  Earn(kHeroSalePrice);
+  RemoveHero(hero);
+}
+
+std::vector<int> SynthesisCandidates(int hero) {
+  const Human& target = g_pKHERO[hero];
+  std::vector<int> candidates;
+  for (int index = 0; index < kMaxHeroes && std::ssize(candidates) < kMaxCandidates; ++index) {
+    const Human& other = g_pKHERO[index];
+    if (index == hero || IsEmpty(other) || other.m_bEquipped) continue;
+    if (other.m_nType == target.m_nType && other.m_nClassNo == target.m_nClassNo) candidates.push_back(index);
+  }
+  return candidates;
+}
+
+bool Synthesize(int hero, int candidate) {
+  Human& target = g_pKHERO[hero];
+  const int raised = SaturatingAdd(target.m_nHeroMaxLevel, kLevelsPerSynthesis);
+  target.m_nHeroMaxLevel = std::min(raised, target.m_nMaxLevelCap);
+  if (raised > target.m_nMaxLevelCap) return false;
+  RemoveHero(candidate);
+  return true;
+}
+
+void GiveFirstHero() {
+  const int row = FindHeroArr(HUMAN_TYPE_MELEE_HERO, 1);
+  if (g_nHeroNum != 0 || row < 0) return;
+  Human& gift = g_pKHERO.front() = {};
+  SetHero(0, g_pKHumanICON[row].m_nUID, Reader::kTown);
+  gift.m_nHeroMaxLevel = gift.m_nMaxLevel;
+  g_nHeroNum = 1;
+  SaveHeroFile();
+}
+
+}  // namespace tavin

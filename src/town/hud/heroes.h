@@ -1,0 +1,33 @@
+// The rules of the hero inventory: ranks, the top slots, sale, synthesis and the tutorial's gift.
+// Heroes are named by their index in g_pKHERO, and slots count from 0.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/people.h"
+
+namespace tavin {
+
+// A letter and perhaps a mark, such as "A-".
+std::string_view RankOf(const Human& hero);
+
+// -1 empties the slot.
+void Equip(int slot, int hero);
+
+// Closes up the gaps in the inventory; the slots keep their heroes.
+void ReSortHero();
+
+void SellHero(int hero);
+
+// The first few spare heroes of the same type and class.
+inline constexpr int kMaxCandidates = 5;
+std::vector<int> SynthesisCandidates(int hero);
+// Uses up the candidate to raise the hero's level limit. A raise that would pass the cap stops there, costs
+// nothing and answers false.
+bool Synthesize(int hero, int candidate);
+
+// For a player who has none.
+void GiveFirstHero();
+
+}  // namespace tavin

@@ -1,0 +1,324 @@
+#include "town/hud/tutorial.h"
+
+#include <utility>
+
+#include "core/progress.h"
+#include "core/saves.h"
+#include "town/hud/heroes.h"
+#include "town/hud/hud.h"
+#include "town/hud/texts.h"
+#include "town/lists/hiring.h"
+#include "town/planet/planet_side.h"
+
+namespace tavin {
+namespace {
+
+constexpr int kStonesToSummon = 10;
+
+constexpr float kSmall = 1;
+constexpr float kLarge = 2;
+
+constexpr Stance OnLeft(float scale, float textShift = 1 / 8.0f) { return {1, scale, textShift}; }
+constexpr Stance OnRight(float scale) { return {-1, scale, -1 / 9.0f}; }
+
+constexpr Stance Raised(Stance stance, float textRise, float windowRise) {
+  stance.textRise = textRise;
+  stance.windowRise = windowRise;
+  return stance;
+}
+
+}  // namespace
+
+GuidedTutorial::GuidedTutorial(KHUD& hud)
+    : m_hud(hud), m_onFront(hud.Planet().Which() == kFrontSide), m_onPlanet(hud), m_inWindow(hud) {}
+
+void GuidedTutorial::StartTutorial() {
+  if (!m_onFront) return;
+  if (g_nMagicStone >= kStonesToSummon && g_nHeroNum == 1 && !g_bCALLSummonHeroTutorial) {
+    g_bSummonHeroTutorial = false;
+    SaveTutorialFile();
+  }
+  if (!g_bPickTileTutorial) return Begin(Step::kPaint);
+  if (!g_bEquipHeroTutorial) return SetEquipHeroTutorial();
+  if (!g_bSummonHeroTutorial) return SetSummonTutorial();
+  if (!g_bPetTutorial) return SetPetTutorial();
+  if (!g_bPickResourceTutorial) return SetResourceTutorial(kLarge);
+  if (!g_bBaseWorkerTutorial) return SetWorkerTutorial(kLarge);
+  if (!g_bPickOBJTutorial) return SetBuildTutorial(town_text::kBuildResumed);
+  if (!g_bEnterDungeonTutorial) return SetEnterDungeonTutorial();
+  if (!g_bSynthesisTutorial) return SetSyethesisTutorial();
+}
+
+void GuidedTutorial::Begin(Step step) {
+  m_step = step;
+  m_onPlanet.Clear();
+}
+
+void GuidedTutorial::Finish(Step step, bool& flag) {
+  flag = true;
+  SaveTutorialFile();
+  m_inWindow.Clear();
+  if (m_step == step) Begin(Step::kNone);
+}
+
+// The steps, as they appear on the planet.
+
+void GuidedTutorial::SetEquipHeroTutorial() {
+  Begin(Step::kEquip);
+  m_onPlanet.Say(town_text::kEquip, OnLeft(kLarge, 1 / 9.0f));
+  m_onPlanet.ShowHints(Hints::kEquip);
+}
+
+void GuidedTutorial::SetSummonTutorial() {
+  Begin(Step::kSummon);
+  m_onPlanet.Say(town_text::kSummon, Raised(OnLeft(kLarge, 1 / 9.0f), 2.2f, 2.2f));
+  m_onPlanet.ShowHints(Hints::kSummon);
+}
+
+void GuidedTutorial::SetPetTutorial() {
+  Begin(Step::kPet);
+  m_hud.Bar().ShowOnly(EditBar::kList);
+  m_onPlanet.Say(town_text::kPetWon, {.inset = 0.65, .scale = kLarge, .textShift = 1 / 8.0});
+  m_onPlanet.ShowHints(Hints::kPet);
+}
+
+void GuidedTutorial::SetResourceTutorial(float guideScale) {
+  Begin(Step::kResources);
+  m_onPlanet.Say(town_text::kTapEther, Raised(OnLeft(guideScale), 3.7f, 4));
+  PointAt(kEther);
+}
+
+void GuidedTutorial::SetWorkerTutorial(float guideScale) {
+  Begin(Step::kWorker);
+  m_hud.Bar().ShowOnly(EditBar::kInventory);
+  m_onPlanet.Say(town_text::kBrownies, OnLeft(guideScale));
+  m_onPlanet.ShowHints(Hints::kBrownie);
+}
+
+void GuidedTutorial::SetBuildTutorial(std::string_view text) {
+  Begin(Step::kBuild);
+  m_onPlanet.Say(text, OnLeft(kLarge));
+}
+
+void GuidedTutorial::SetEnterDungeonTutorial() {
+  Begin(Step::kDungeon);
+  m_onPlanet.Say(town_text::kHoldBuilding, OnRight(kLarge));
+  m_onPlanet.ShowHints(Hints::kDungeon);
+}
+
+void GuidedTutorial::SetSyethesisTutorial() {
+  Begin(Step::kCombine);
+  m_onPlanet.Say(town_text::kCombine,
+                 Raised({.inset = 0.85, .scale = kLarge, .textShift = 1 / 9.0}, 3.7f, 4));
+  m_onPlanet.ShowHints(Hints::kCombine);
+}
+
+// What the player does.
+
+// Here and below the earliest step comes first, since it is the one that bars the way to the others.
+void GuidedTutorial::BarUnfolded() {
+  if (IsArmed(g_bPickTileTutorial)) {
+    m_hud.Bar().ShowOnly(EditBar::kList);
+    m_onPlanet.Say(town_text::kWelcome, OnLeft(kSmall));
+  } else if (m_step == Step::kBuild) {
+    m_onPlanet.Say(town_text::kLocks, OnLeft(kLarge));
+  }
+}
+
+void GuidedTutorial::OpenCatalogue() {
+  ListWindow& lists = m_hud.Planet().Lists();
+  if (IsArmed(g_bPickTileTutorial)) return lists.Show(VIEW_STATE_NATURAL);
+  if (IsArmed(g_bPetTutorial)) return lists.Show(VIEW_STATE_PET);
+  lists.Show(IsArmed(g_bPickOBJTutorial) ? VIEW_STATE_OBJECT : VIEW_STATE_NATURAL);
+}
+
+void GuidedTutorial::OpenInventory() {
+  ListWindow& lists = m_hud.Planet().Lists();
+  if (IsArmed(g_bBaseWorkerTutorial))
+    return CanHireAnyBrownie() ? lists.Show(VIEW_STATE_WORK) : GoRecruiting();
+  const bool heroesFirst = IsArmed(g_bSummonHeroTutorial) || IsArmed(g_bEquipHeroTutorial);
+  lists.Show(heroesFirst ? VIEW_STATE_HERO : VIEW_STATE_WORK);
+}
+
+bool GuidedTutorial::AllowsTab(VIEW_STATE view) const {
+  switch (view) {
+    case VIEW_STATE_NATURAL:
+    case VIEW_STATE_OBJECT: return !IsArmed(g_bPickTileTutorial) && !IsArmed(g_bPetTutorial);
+    case VIEW_STATE_PET: return !IsArmed(g_bPickTileTutorial);
+    case VIEW_STATE_WORK:
+    case VIEW_STATE_SOLDIER:
+    case VIEW_STATE_HERO: return !IsArmed(g_bBaseWorkerTutorial);
+    default: return true;
+  }
+}
+
+bool GuidedTutorial::AllowsClosing(VIEW_STATE view) const {
+  switch (view) {
+    case VIEW_STATE_NATURAL: return !IsArmed(g_bPickTileTutorial);
+    case VIEW_STATE_PET: return !IsArmed(g_bPetTutorial);
+    case VIEW_STATE_WORK:
+    case VIEW_STATE_SOLDIER: return !IsArmed(g_bBaseWorkerTutorial);
+    default: return true;
+  }
+}
+
+void GuidedTutorial::SetPenMoveTutorial() {
+  if (!IsArmed(g_bPickTileTutorial) || std::exchange(m_penExplained, true)) return;
+  m_onPlanet.Say(town_text::kMovePen, OnRight(kSmall));
+  m_onPlanet.ShowHints(Hints::kPen);
+}
+
+void GuidedTutorial::TilePainted() {
+  if (!IsArmed(g_bPickTileTutorial)) return;
+  g_bPickResourceTutorial = false;
+  Finish(Step::kPaint, g_bPickTileTutorial);
+  SetResourceTutorial(kSmall);
+}
+
+void GuidedTutorial::ResourceCollected(ResourceKind kind) {
+  if (!IsArmed(g_bPickResourceTutorial)) return;
+  if (kind == kQuark) {
+    g_bBaseWorkerTutorial = false;
+    Finish(Step::kResources, g_bPickResourceTutorial);
+    return SetWorkerTutorial(kSmall);
+  }
+  Begin(Step::kResources);
+  m_onPlanet.Say(kind == kEther ? town_text::kTapANU : town_text::kTapQuark, OnLeft(kSmall));
+  PointAt(kind == kEther ? kANU : kQuark);
+}
+
+void GuidedTutorial::BrownieBought() {
+  if (IsArmed(g_bBaseWorkerTutorial)) GoRecruiting();
+}
+
+// A full army has no button left that could end the step.
+void GuidedTutorial::GoRecruiting() {
+  if (TroopCount() >= kMaxTroops) return SetOBJTutorial();
+  m_hud.Planet().Lists().Show(VIEW_STATE_SOLDIER);
+}
+
+void GuidedTutorial::SetOBJTutorial() {
+  if (!IsArmed(g_bBaseWorkerTutorial)) return;
+  m_hud.Planet().CloseAll();
+  m_hud.Bar().CloseAllEditMenu(false);
+  GiveFirstHero();
+  g_bPickOBJTutorial = false;
+  Finish(Step::kWorker, g_bBaseWorkerTutorial);
+  SetBuildTutorial(town_text::kBuild);
+}
+
+void GuidedTutorial::ItemPlaced() {
+  if (!IsArmed(g_bPickOBJTutorial)) return;
+  g_bEnterDungeonTutorial = false;
+  Finish(Step::kBuild, g_bPickOBJTutorial);
+  SetEnterDungeonTutorial();
+}
+
+// Like the equip step, this one can be ended on either side.
+void GuidedTutorial::StageChosen() {
+  if (g_bEnterDungeonTutorial) return;
+  g_bSynthesisTutorial = false;
+  Finish(Step::kDungeon, g_bEnterDungeonTutorial);
+}
+
+void GuidedTutorial::PetChosen() {
+  if (!IsArmed(g_bPetTutorial)) return;
+  Finish(Step::kPet, g_bPetTutorial);
+  m_hud.Planet().CloseAll();
+  m_hud.Bar().CloseAllEditMenu(false);
+}
+
+void GuidedTutorial::StacksCombined() {
+  if (IsArmed(g_bSynthesisTutorial)) Finish(Step::kCombine, g_bSynthesisTutorial);
+}
+
+void GuidedTutorial::SetEquipTutorial() {
+  if (!g_bEquipHeroTutorial) Finish(Step::kEquip, g_bEquipHeroTutorial);
+}
+
+// Following the player about.
+
+void GuidedTutorial::Update() {
+  if (!m_onFront) return;
+  const VIEW_STATE view = m_hud.Planet().Lists().CurrentView();
+  const GAME_MSG message = g_nCurrentMSG;
+  if (view != m_explainedView || message != m_explainedMessage) {
+    m_explainedView = view;
+    m_explainedMessage = message;
+    m_onPlanet.SetVisible(view == VIEW_STATE_NONE && message == GAME_MSG_NONE);
+    m_inWindow.Clear();
+    if (message == GAME_MSG_NONE) {
+      ExplainList(view);
+    } else {
+      ExplainMessage(message);
+    }
+  }
+  AimCursor();
+}
+
+void GuidedTutorial::ExplainList(VIEW_STATE view) {
+  if (view == VIEW_STATE_NONE) return;
+  const auto [width, height] = WinSize();
+  const float unit = FrameSize("magicstone2.png").width;
+  if (view == VIEW_STATE_NATURAL && !g_bPickTileTutorial) {
+    m_inWindow.Say(town_text::kChoosePen, OnLeft(kSmall));
+    m_inWindow.Point({3 * unit, height / 2 + unit / 2}, 45);
+  } else if (view == VIEW_STATE_NATURAL && !g_bPickOBJTutorial) {
+    m_inWindow.Point({5 * unit, height - 2 * unit}, 135);
+  } else if (view == VIEW_STATE_OBJECT && !g_bPickOBJTutorial) {
+    m_inWindow.Say(town_text::kChooseResidence, OnRight(kLarge));
+    m_inWindow.ShowHints(Hints::kBuild);
+  } else if (view == VIEW_STATE_PET && !g_bPetTutorial) {
+    m_inWindow.Say(town_text::kChoosePet, OnRight(kLarge));
+  } else if (view == VIEW_STATE_WORK && !g_bBaseWorkerTutorial) {
+    m_inWindow.Say(town_text::kBuyBrownie, {-0.5, kSmall, -1 / 15.0, 0, 0, 1 / 4.0});
+    m_inWindow.ShowHints(Hints::kBrownieList);
+  } else if (view == VIEW_STATE_SOLDIER && !g_bBaseWorkerTutorial) {
+    m_inWindow.Say(town_text::kRecruit, {-0.5, kSmall, 0, 3.9, 3.9, 1 / 2.0});
+    m_inWindow.Point({width / 2, height / 2 - Guide::CursorSize().height}, 180);
+  } else if (view == VIEW_STATE_HERO && !g_bEquipHeroTutorial) {
+    m_inWindow.Say(town_text::kChooseHero, Raised(OnRight(kLarge), 3.7f, 3.7f));
+    m_inWindow.ShowHints(Hints::kEquip);
+  }
+}
+
+void GuidedTutorial::ExplainMessage(GAME_MSG message) {
+  if (g_bEnterDungeonTutorial) return;
+  if (message == GAME_MSG_OBJ_DUNGEON_MENU) m_inWindow.Say(town_text::kTapEnter, OnRight(kLarge));
+  if (message >= GAME_MSG_NIGRUM_DUNGEON && message <= GAME_MSG_NATURAL_DUNGEON) {
+    m_inWindow.Say(town_text::kTapStage, OnRight(kLarge));
+  }
+}
+
+void GuidedTutorial::AimCursor() {
+  switch (m_step) {
+    case Step::kPaint:
+      if (const Pen& pen = m_hud.Planet().GetPen(); pen.IsOut()) {
+        const Size cursor = Guide::CursorSize();
+        return m_onPlanet.Point(pen.Position() - Vec2{cursor.width / 2, cursor.height}, 45);
+      }
+      return PointAt(EditBar::kList, 45);
+    case Step::kPet:
+    case Step::kBuild: return PointAt(EditBar::kList, 45);
+    case Step::kWorker: return PointAt(EditBar::kInventory, 45);
+    case Step::kEquip: return PointAt(EditBar::kInventory, 90);
+    case Step::kSummon: return PointAt(EditBar::kShop, 90);
+    default: return;
+  }
+}
+
+// While the button is folded away, the way to it is the one that unfolds the bar.
+void GuidedTutorial::PointAt(EditBar::Button button, float degrees) {
+  const EditBar& bar = m_hud.Bar();
+  const Menu& target = bar.Get(bar.Get(button).IsVisible() ? button : EditBar::kUp);
+  const Size cursor = Guide::CursorSize();
+  m_onPlanet.Point(target.Position() - Vec2{cursor.width, m_step == Step::kWorker ? cursor.height : 0},
+                   degrees);
+}
+
+void GuidedTutorial::PointAt(ResourceKind kind) {
+  const Node& button = m_hud.Counters().Button(kind);
+  m_onPlanet.Point(button.Position() - Vec2{0, button.Height() / 2}, 45);
+}
+
+}  // namespace tavin

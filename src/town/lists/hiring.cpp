@@ -1,0 +1,59 @@
+#include "town/lists/hiring.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/arithmetic.h"
+#include "core/saves.h"
+#include "town/hud/hud.h"
+#include "town/planet/planet_side.h"
+
+namespace tavin {
+namespace {
+
+std::int64_t TenthMore(std::int64_t price) { return SaturatingAdd(price, price / 10); }
+
+}  // namespace
+
+bool CheckCurSoldierNum(KHUD& hud) {
+  if (TroopCount() < kMaxTroops) return true;
+  hud.ShowDialogueBox(GAME_MSG_TROOP_LIMIT);
+  return false;
+}
+
+void BuySoldier(KHUD& hud, SoldierKind kind) {
+  if (!CheckCurSoldierNum(hud)) return;
+  Human& row = SoldierRow(kind);
+  const bool affordable = CanAfford(PriceOf(row));
+  if (affordable) {
+    Spend(PriceOf(row));
+    ++row.m_nOwnedCount;
+    SetPrice(row, SoldierPrice(row));
+    SaveHumanFile();
+    SaveResourcefile();
+  }
+  hud.GetTutorial().SetOBJTutorial();
+  if (!affordable) return hud.ShowDialogueBox(GAME_MSG_LACK_RESOURCE_SOLDIER);
+  hud.Planet().Lists().ReloadTableView();
+}
+
+bool CanHireAnyBrownie() {
+  return std::ranges::any_of(
+      std::span(g_pKHumanICON).subspan(kFirstBrownieRow, kBrownieRows), [](const Human& row) {
+        return row.IsBrownie() && row.m_nGrade == kBaseGrade && row.m_nOwnedCount >= 1 &&
+               row.m_nOwnedCount < kMaxBrowniesOfAKind && CanAfford(PriceOf(row));
+      });
+}
+
+void BuyWorker(KHUD& hud, Human& row) {
+  const Resources price = PriceOf(row);
+  if (!CanAfford(price)) return hud.ShowDialogueBox(GAME_MSG_LACK_RESOURCE_WORK);
+  Spend(price);
+  ++row.m_nOwnedCount;
+  SetPrice(row, {TenthMore(price.ether), TenthMore(price.anu), TenthMore(price.quark)});
+  SaveHumanFile();
+  hud.Planet().Lists().ReloadTableView();
+  hud.GetTutorial().BrownieBought();
+}
+
+}  // namespace tavin

@@ -1,0 +1,208 @@
+#include "town/lists/list_window.h"
+
+#include <utility>
+
+#include "core/catalogue.h"
+#include "core/clock.h"
+#include "town/hud/hud.h"
+#include "town/lists/cells.h"
+#include "town/lists/hiring.h"
+#include "town/lists/unlock_limits.h"
+#include "town/planet/building.h"
+#include "town/planet/planet_side.h"
+#include "town/town_files.h"
+#include "town/widgets.h"
+
+namespace tavin {
+namespace {
+
+constexpr int kMaxTapMilliseconds = 199;
+constexpr float kEditIconWidth = 100;
+constexpr Size kRowSize{1530, 176};
+constexpr Size kHeroTableSize{1000, 468};
+
+constexpr int kTabBehindZ = 53;
+constexpr int kFrameZ = 55;
+constexpr int kTabInFrontZ = 60;
+
+enum class TabGroup { kCatalogue, kAchievements, kInventory };
+
+struct PageKind {
+  VIEW_STATE view;
+  GAME_STATE state;
+  TabGroup group;
+  int tabPlace;
+  std::string_view tabFrame;
+  Size cellSize;
+  int (*rows)();
+  void (*fill)(Node& cell, int row, PlanetSide& side);
+};
+
+constexpr std::array<PageKind, kViewCount> kPageKinds{{
+    {VIEW_STATE_OBJECT, GAME_STATE_OBJECT_LIST, TabGroup::kCatalogue, 1, "tap_build.png", kRowSize,
+     [] { return g_nHouseNum; }, FillBuildingCell},
+    {VIEW_STATE_NATURAL, GAME_STATE_NATURAL_LIST, TabGroup::kCatalogue, 0, "tap_nature.png", kRowSize,
+     [] { return g_nRealNaturalNum; }, FillNaturalCell},
+    {VIEW_STATE_PET, GAME_STATE_PET_LIST, TabGroup::kCatalogue, 2, "tap_animals.png", kPageSize,
+     [] { return 1; }, FillPetPage},
+    {VIEW_STATE_QUEST, GAME_STATE_QUEST_LIST, TabGroup::kAchievements, 0, "tap_exclamation.png", kRowSize,
+     [] { return g_nRealQuestNum; }, FillQuestCell},
+    {VIEW_STATE_SECRET, GAME_STATE_SECRET_LIST, TabGroup::kAchievements, 1, "tap_question.png", kRowSize,
+     [] { return g_nRealSecretNum; }, FillSecretCell},
+    {VIEW_STATE_WORK,
+     GAME_STATE_WORK_LIST,
+     TabGroup::kInventory,
+     0,
+     "tap_braunie.png",
+     {1532, 288},
+     [] { return kBrownieRows; },
+     FillWorkerCell},
+    {VIEW_STATE_SOLDIER, GAME_STATE_SOLDIER_LIST, TabGroup::kInventory, 1, "tap_soldier.png", kPageSize,
+     [] { return 1; }, FillSoldierPage},
+    {VIEW_STATE_HERO,
+     GAME_STATE_HERO_LIST,
+     TabGroup::kInventory,
+     2,
+     "tap_champ.png",
+     {1100, 156},
+     [] { return kMaxHeroes / kHeroesInARow; },
+     FillHeroCell},
+}};
+
+Size BaseSize() { return FrameSize("base.png"); }
+
+float LeftEdge() {
+  return (g_fWidthRate + (1 - g_fWidthRate) * 0.5f) * WinSize().width - 2 * kEditIconWidth - BaseSize().width;
+}
+
+Vec2 BaseCenter() { return {LeftEdge() + BaseSize().width / 2, WinSize().height / 2 - 35}; }
+
+Vec2 TabPosition(int place) {
+  const Size tab = FrameSize("tap_nature.png");
+  const std::array x{LeftEdge() + tab.width / 2 + 15, LeftEdge() + 1.5f * tab.width + 30,
+                     (WinSize().width - BaseSize().width) / 2 + 2.5f * tab.width};
+  return {x[place], (WinSize().height + BaseSize().height) / 2 - tab.height + 15};
+}
+
+}  // namespace
+
+ListWindow::ListWindow(PlanetSide& side)
+    : m_side(side), m_pWindow(side.Add<Node>({.z = 55, .visible = false})) {
+  InitTableViewUI();
+  CreateTable();
+}
+
+Vec2 ListWindow::PageOrigin() { return {LeftEdge(), (WinSize().height - BaseSize().height) / 2 - 20}; }
+
+void ListWindow::InitTableViewUI() {
+  const Vec2 frameCenter = BaseCenter() + Vec2{2, -35};
+  m_pWindow->Add<Sprite>({.at = BaseCenter(), .z = 50}, "base.png");
+  m_pWindow->Add<Sprite>({.at = frameCenter, .z = kFrameZ}, "tapandpage3.png");
+  m_pChampWindow = m_pWindow->Add<Sprite>({.at = frameCenter, .z = 56}, "champ_setting_window.png");
+
+  for (const PageKind& kind : kPageKinds) {
+    Page& page = m_pages[kind.view - 1];
+    const Vec2 at = TabPosition(kind.tabPlace);
+    page.tab = m_pWindow->Add<Menu>({.at = at}, kind.tabFrame, [this, view = kind.view] { TabClick(view); });
+    page.tabCover = m_pWindow->Add<Sprite>({.at = at, .z = 65}, "tap_ect_a.png");
+  }
+
+  const Vec2 corner = WinSize().Center() + BaseSize().Center() - Vec2{FrameSize("ESC.png").width + 50, 80};
+  m_pDialogueCloseMenu =
+      m_pWindow->Add<Menu>({.at = corner, .z = 200}, "ESC.png", [this] { DialogueCloseTapped(); });
+}
+
+void ListWindow::CreateTable() {
+  const Vec2 heroOrigin{LeftEdge() + WinSize().width / 5 + 10, BaseCenter().y - BaseSize().height / 2.26};
+  for (const PageKind& kind : kPageKinds) {
+    const bool heroes = kind.view == VIEW_STATE_HERO;
+    TableSource source{
+        .cellSize = kind.cellSize,
+        .cellCount = kind.rows,
+        .fillCell = [this, fill = kind.fill](Node& cell, int row) { fill(cell, row, m_side); },
+        .cellTouched =
+            [this](int row) {
+              if (m_rowTap) m_rowTap->row = row;
+            },
+    };
+    Page& page = m_pages[kind.view - 1];
+    page.table =
+        m_pWindow->Add<TableView>({.at = heroes ? heroOrigin : PageOrigin(), .z = 68, .visible = false},
+                                  heroes ? kHeroTableSize : kPageSize, std::move(source));
+    // A row shows its price only from its second build on, so the first rows are built once unseen.
+    if (IsCatalogue(kind.view)) page.table->ReloadData();
+    if (kind.cellSize != kPageSize) page.bar = KScrollBar::create(*page.table);
+  }
+}
+
+void ListWindow::Show(VIEW_STATE view) {
+  KHUD& hud = m_side.Hud();
+  m_side.ResetPick();
+  m_side.CloseAll();
+  m_side.GetGround().HideMarker();
+  // The window is part of the side layer and would be magnified with it.
+  m_side.GetCamera().SetOriginScale();
+  hud.Bar().CloseAllEditMenu(true);
+  hud.Counters().CloseAwakePop();
+
+  const PageKind& opened = kPageKinds[view - 1];
+  m_nCurViewState = view;
+  g_nGameState = opened.state;
+  for (const PageKind& kind : kPageKinds) {
+    const Page& page = PageOf(kind.view);
+    page.table->SetVisible(kind.view == view);
+    page.tab->SetActive(kind.group == opened.group);
+    page.tab->SetZOrder(kind.view == view ? kTabInFrontZ : kTabBehindZ);
+    page.tabCover->SetVisible(kind.group == opened.group && kind.view != view);
+  }
+  m_pChampWindow->SetVisible(view == VIEW_STATE_HERO);
+  m_pDialogueCloseMenu->SetActive(hud.GetTutorial().AllowsClosing(view));
+  m_pWindow->Show();
+  PageOf(view).table->ReloadData();
+  if (view == VIEW_STATE_HERO) hud.Heroes().Open();
+}
+
+void ListWindow::Close() {
+  if (!IsOpen()) return;
+  m_nCurViewState = VIEW_STATE_NONE;
+  g_nGameState = GAME_STATE_MAP;
+  m_rowTap.reset();
+  m_pWindow->Hide();
+  m_side.Hud().Heroes().CloseHeroTableView();
+}
+
+void ListWindow::ReloadTableView() {
+  if (IsOpen()) PageOf(m_nCurViewState).table->ReloadInPlace();
+}
+
+void ListWindow::CheckListViewReload() {
+  if (CheckUnlockLimit(m_nCurViewState)) ReloadTableView();
+}
+
+void ListWindow::TabClick(VIEW_STATE view) {
+  if (IsMessageShown() || !m_side.Hud().GetTutorial().AllowsTab(view)) return;
+  view == VIEW_STATE_OBJECT ? CallSmallBtn() : CallBigBtn();
+  Show(view);
+}
+
+void ListWindow::DialogueCloseTapped() {
+  CallBigBtn();
+  SaveOnClosing();
+  m_side.CloseAll();
+}
+
+void ListWindow::TouchBegan() {
+  if (!IsCatalogue(m_nCurViewState) || IsMessageShown()) return;
+  m_rowTap = RowTap{Common::GetCurrentTime()};
+  PageOf(m_nCurViewState).bar->RememberPosition();
+}
+
+void ListWindow::TouchEnded() {
+  const auto tap = std::exchange(m_rowTap, std::nullopt);
+  if (!tap || !tap->row || IsMessageShown()) return;
+  if (Common::Since(tap->beganTime) > kMaxTapMilliseconds || PageOf(m_nCurViewState).bar->HasMoved()) return;
+  StartEdit(m_side, CatalogueOf(m_nCurViewState).rows[*tap->row].m_nUID);
+  ReloadTableView();
+}
+
+}  // namespace tavin

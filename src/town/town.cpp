@@ -1,0 +1,33 @@
+#include "town/town.h"
+
+#include "town/hud/hud.h"
+#include "town/planet/planet_side.h"
+#include "town/town_files.h"
+
+namespace tavin {
+namespace {
+
+constexpr std::array kAtlases{"PLANET_ICON.plist",   "OBJ_LIST.plist", "FieldMob114.plist",
+                              "BASIC_SOLDIER.plist", "LOCK.plist",     "DIALOG_UI.plist",
+                              "OBJECT_UI.plist",     "Arian.plist"};
+
+std::unique_ptr<Scene> TownScene(Side side) {
+  g_bBackSide = side == kBackSide;
+  g_bOnReplace = false;
+  g_nCurrentMSG = GAME_MSG_NONE;
+  g_nGameState = GAME_STATE_START;
+  for (const char* atlas : kAtlases) LoadAtlas(atlas);
+  LoadTown();
+
+  auto scene = std::make_unique<Scene>();
+  auto* planet = scene->Add<PlanetSide>({}, side);
+  planet->SetHudLayer(*scene->Add<KHUD>({.z = 5}, *planet));
+  return scene;
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> KMainStage::scene() { return TownScene(kFrontSide); }
+std::unique_ptr<Scene> KBackSide::scene() { return TownScene(kBackSide); }
+
+}  // namespace tavin
