@@ -34,11 +34,14 @@ Atlas::Atlas(Assets& assets, const Files& files, std::string_view propertyList) 
 
   for (const pugi::xml_node key : ValueOf(root, "frames").children("key")) {
     const pugi::xml_node entry = key.next_sibling();
-    m_frames[key.child_value()] = {.name = key.child_value(),
-                                   .texture = &m_texture,
-                                   .pixels = {NumberOf(entry, "x"), NumberOf(entry, "y"),
-                                              NumberOf(entry, "width"), NumberOf(entry, "height")},
-                                   .size = {NumberOf(entry, "designWidth"), NumberOf(entry, "designHeight")}};
+    m_frames[key.child_value()] = {
+        .name = key.child_value(),
+        .texture = &m_texture,
+        .pixels = {NumberOf(entry, "x"), NumberOf(entry, "y"), NumberOf(entry, "width"),
+                   NumberOf(entry, "height")},
+        .size = {NumberOf(entry, "designWidth"), NumberOf(entry, "designHeight")},
+        .margins = {NumberOf(entry, "marginLeft"), NumberOf(entry, "marginRight"),
+                    NumberOf(entry, "marginTop"), NumberOf(entry, "marginBottom")}};
   }
 }
 

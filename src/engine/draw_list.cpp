@@ -28,4 +28,21 @@ void DrawList::Add(const Texture& texture, const PixelRect& pixels, const Rect& 
                     Vertex{corner + up, {pixels.x, pixels.y}, tint}});
 }
 
+void DrawList::Add(const Frame& frame, const Transform& toScreen, Color tint) {
+  if (frame.texture) Add(*frame.texture, frame.pixels, frame.Painted(), toScreen, tint);
+}
+
+void DrawList::Add(const Frame& frame, const Rect& part, const Rect& area, const Transform& toScreen) {
+  const std::optional<Rect> shown = part.Overlap(frame.Painted());
+  if (!frame.texture || !shown) return;
+  const Vec2 first = frame.TexelAt({shown->Left(), shown->Top()});
+  const Vec2 last = frame.TexelAt({shown->Right(), shown->Bottom()});
+  const Vec2 stretch{area.size.width / part.size.width, area.size.height / part.size.height};
+  const Transform toArea{.a = stretch.x,
+                         .d = stretch.y,
+                         .tx = area.Left() - part.Left() * stretch.x,
+                         .ty = area.Bottom() - part.Bottom() * stretch.y};
+  Add(*frame.texture, {first.x, first.y, last.x - first.x, last.y - first.y}, *shown, toScreen * toArea);
+}
+
 }  // namespace engine

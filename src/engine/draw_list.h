@@ -37,6 +37,10 @@ class DrawList {
   // Stretches `pixels` over `area`, which `toScreen` places.
   void Add(const Texture& texture, const PixelRect& pixels, const Rect& area, const Transform& toScreen,
            Color tint = {});
+  // Paints a frame at its own size. The empty frame paints nothing.
+  void Add(const Frame& frame, const Transform& toScreen, Color tint = {});
+  // Stretches `part` of a frame over `area`.
+  void Add(const Frame& frame, const Rect& part, const Rect& area, const Transform& toScreen);
 
   const std::optional<Rect>& Clip() const { return m_clip; }
   void SetClip(const std::optional<Rect>& clip) { m_clip = clip; }

@@ -4,6 +4,13 @@
 
 namespace engine {
 
+std::optional<Rect> Rect::Overlap(const Rect& other) const {
+  const Vec2 low{std::max(Left(), other.Left()), std::max(Bottom(), other.Bottom())};
+  const Vec2 high{std::min(Right(), other.Right()), std::min(Top(), other.Top())};
+  if (low.x >= high.x || low.y >= high.y) return std::nullopt;
+  return Rect{low, {high.x - low.x, high.y - low.y}};
+}
+
 Rect Transform::Apply(const Rect& rect) const {
   const Vec2 across{a * rect.size.width, b * rect.size.width};
   const Vec2 up{c * rect.size.height, d * rect.size.height};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -61,6 +62,8 @@ struct Rect {
     return Left() <= other.Right() && other.Left() <= Right() && Bottom() <= other.Top() &&
            other.Bottom() <= Top();
   }
+  // What the two have in common; nothing if they are apart or only touch.
+  std::optional<Rect> Overlap(const Rect& other) const;
   constexpr bool operator==(const Rect&) const = default;
 };
 

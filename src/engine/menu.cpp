@@ -34,10 +34,8 @@ void Menu::SetPressed(bool pressed) {
 }
 
 void Menu::Draw(DrawList& list, const Transform& toScreen) const {
-  const Frame& frame = CurrentFrame();
-  if (!frame.texture) return;
   const bool darkened = m_pressed && m_pressedFrame == m_normalFrame;
-  list.Add(*frame.texture, frame.pixels, {{}, frame.size}, toScreen, darkened ? kPressedTint : Color{});
+  list.Add(CurrentFrame(), toScreen, darkened ? kPressedTint : Color{});
 }
 
 }  // namespace engine

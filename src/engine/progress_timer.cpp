@@ -1,18 +1,35 @@
 #include "engine/progress_timer.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
+#include <vector>
 
 #include "engine/draw_list.h"
 
 namespace engine {
 namespace {
 
-// Where a ray from the centre leaves the unit square, `turns` clockwise from the top.
-Vec2 EdgePoint(float turns) {
+// The ray from the centre of a frame of this size, `turns` clockwise from the top.
+Vec2 Ray(float turns, Size size) {
   const float radians = turns * 2 * std::numbers::pi_v<float>;
-  const Vec2 ray{std::sin(radians), std::cos(radians)};
-  return kAnchorCenter + ray * (0.5f / std::max(std::abs(ray.x), std::abs(ray.y)));
+  return {std::sin(radians) * size.width, std::cos(radians) * size.height};
+}
+
+// The corners of what is left of `box` when all that lies clockwise of the ray is cut away.
+std::vector<Vec2> CutAlong(const Rect& box, Vec2 centre, Vec2 ray) {
+  const std::array<Vec2, 4> corners{
+      {box.origin, {box.Right(), box.Bottom()}, {box.Right(), box.Top()}, {box.Left(), box.Top()}}};
+  const auto depth = [&](Vec2 p) { return ray.x * (p.y - centre.y) - ray.y * (p.x - centre.x); };
+  std::vector<Vec2> kept;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 from = corners[i];
+    const Vec2 to = corners[(i + 1) % corners.size()];
+    if (depth(from) >= 0) kept.push_back(from);
+    if (depth(from) * depth(to) < 0)
+      kept.push_back(from + (to - from) * (depth(from) / (depth(from) - depth(to))));
+  }
+  return kept;
 }
 
 }  // namespace
@@ -29,26 +46,27 @@ void ProgressTimer::Draw(DrawList& list, const Transform& toScreen) const {
   if (!frame.texture || m_percent == 0) return;
   if (m_shape == Shape::kRadial) return DrawSweep(list, toScreen);
 
-  const float fraction = m_percent / 100;
-  PixelRect pixels = frame.pixels;
-  pixels.width *= fraction;
-  list.Add(*frame.texture, pixels, {{}, {frame.size.width * fraction, frame.size.height}}, toScreen);
+  const Rect filled{{}, {frame.size.width * m_percent / 100, frame.size.height}};
+  list.Add(frame, filled, filled, toScreen);
 }
 
-// One quad for each quarter: the centre, the quarter's two edges and the corner between them.
+// Quarter by quarter, since the swept part of a quarter is convex.
 void ProgressTimer::DrawSweep(DrawList& list, const Transform& toScreen) const {
   const Frame& frame = CurrentFrame();
-  const auto vertex = [&](Vec2 unit) {
-    return Vertex{
-        toScreen.Apply(Vec2{unit.x * frame.size.width, unit.y * frame.size.height}),
-        {frame.pixels.x + unit.x * frame.pixels.width, frame.pixels.y + (1 - unit.y) * frame.pixels.height},
-        Color{}};
-  };
+  const Vec2 centre = frame.size.Center();
+  const std::array<Vec2, 4> quarters{{centre, {centre.x, 0}, {}, {0, centre.y}}};
   const float swept = m_percent / 100;
-  const auto edge = [&](float turns) { return vertex(EdgePoint(std::min(turns, swept))); };
-  for (float start = 0; start < swept; start += 0.25f) {
-    list.Add(*frame.texture,
-             Quad{vertex(kAnchorCenter), edge(start), edge(start + 0.125f), edge(start + 0.25f)});
+  for (std::size_t quarter = 0; quarter < swept * quarters.size(); ++quarter) {
+    const auto box = Rect{quarters[quarter], {centre.x, centre.y}}.Overlap(frame.Painted());
+    if (!box) continue;
+    const auto outline = CutAlong(*box, centre, Ray(std::min(swept, (quarter + 1) * 0.25f), frame.size));
+    const auto vertex = [&](std::size_t index) {
+      const Vec2 point = outline[std::min(index, outline.size() - 1)];
+      return Vertex{toScreen.Apply(point), frame.TexelAt(point), Color{}};
+    };
+    for (std::size_t i = 1; i + 1 < outline.size(); i += 2) {
+      list.Add(*frame.texture, Quad{vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)});
+    }
   }
 }
 

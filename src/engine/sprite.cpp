@@ -28,9 +28,7 @@ bool Sprite::SetFrame(const Frame& frame) {
   return true;
 }
 
-void Sprite::Draw(DrawList& list, const Transform& toScreen) const {
-  if (m_frame->texture) list.Add(*m_frame->texture, m_frame->pixels, {{}, m_frame->size}, toScreen);
-}
+void Sprite::Draw(DrawList& list, const Transform& toScreen) const { list.Add(*m_frame, toScreen); }
 
 std::optional<Sighting> Sprite::Describe() const {
   if (!m_frame->texture) return std::nullopt;
@@ -53,8 +51,6 @@ NineSliceSprite::NineSliceSprite(const Frame& frame, const Rect& source, const R
 
 void NineSliceSprite::Draw(DrawList& list, const Transform& toScreen) const {
   const Frame& frame = CurrentFrame();
-  if (!frame.texture) return;
-
   const float left = m_stretch.origin.x;
   const float top = m_stretch.origin.y;
   const float right = m_source.size.width - left - m_stretch.size.width;
@@ -63,17 +59,15 @@ void NineSliceSprite::Draw(DrawList& list, const Transform& toScreen) const {
   const auto sourceY = Cuts(m_source.size.height, top, bottom);
   const auto areaX = Cuts(Width(), left, right);
   const auto areaY = Cuts(Height(), top, bottom);
-  const float density = frame.pixels.width / frame.size.width;
 
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      const PixelRect pixels{frame.pixels.x + (m_source.origin.x + sourceX[column]) * density,
-                             frame.pixels.y + (m_source.origin.y + sourceY[row]) * density,
-                             (sourceX[column + 1] - sourceX[column]) * density,
-                             (sourceY[row + 1] - sourceY[row]) * density};
+      const Rect part{
+          {m_source.origin.x + sourceX[column], frame.size.height - m_source.origin.y - sourceY[row + 1]},
+          {sourceX[column + 1] - sourceX[column], sourceY[row + 1] - sourceY[row]}};
       const Rect area{{areaX[column], Height() - areaY[row + 1]},
                       {areaX[column + 1] - areaX[column], areaY[row + 1] - areaY[row]}};
-      list.Add(*frame.texture, pixels, area, toScreen);
+      list.Add(frame, part, area, toScreen);
     }
   }
 }

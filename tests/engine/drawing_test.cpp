@@ -1,4 +1,5 @@
 #include "engine/label.h"
+#include "engine/menu.h"
 #include "engine/progress_timer.h"
 #include "stage.h"
 
@@ -80,6 +81,51 @@ TEST_F(Drawing, TimersAndNineSlicesPaintTheirShare) {
     bar->SetContentSize({17, length});
     EXPECT_NEAR(PaintedArea(), 17 * length, 0.1);
   }
+}
+
+TEST_F(Drawing, ATrimmedFrameKeepsItsSizeAndPaintsOnlyItsOwnPlace) {
+  // 100 by 100, of which x 20..90 and y 10..60 are painted, at two pixels a unit.
+  machine.Put("cut.plist", R"(<plist><dict><key>frames</key><dict><key>cut.png</key><dict>
+      <key>x</key><integer>8</integer><key>width</key><integer>140</integer>
+      <key>y</key><integer>4</integer><key>height</key><integer>100</integer>
+      <key>designWidth</key><real>100</real><key>designHeight</key><real>100</real>
+      <key>marginLeft</key><real>20</real><key>marginRight</key><real>10</real>
+      <key>marginTop</key><real>40</real><key>marginBottom</key><real>10</real></dict></dict></dict></plist>)");
+  LoadAtlas("cut.plist");
+  const auto expectPainted = [&](float area) {
+    EXPECT_NEAR(PaintedArea(), area, 0.1);
+    for (const Quad& quad : director.Compose().scene.Quads()) {
+      for (const Vertex& v : quad) {
+        EXPECT_NEAR(Distance(v.texel, {8 + 2 * (v.position.x - 20), 4 + 2 * (60 - v.position.y)}), 0, 0.01);
+      }
+    }
+    layer->RemoveAllChildren();
+  };
+
+  EXPECT_EQ(layer->Add<Sprite>({.at = {50, 50}}, "cut.png")->BoundingBox(), Rect({}, {100, 100}));
+  expectPainted(3500);
+  layer->Add<Menu>({.at = {50, 50}}, "cut.png", "cut.png", Note("tapped"));
+  Tap({5, 95});
+  EXPECT_THAT(Heard(), ElementsAre("tapped"));
+  expectPainted(3500);
+
+  using enum ProgressTimer::Shape;
+  for (const auto& [shape, percent, area] : {std::tuple{kBar, 15.0f, 0},
+                                             {kBar, 50, 1500},
+                                             {kRadial, 12.5f, 50},
+                                             {kRadial, 62.5f, 2750},
+                                             {kRadial, 100, 3500}}) {
+    SCOPED_TRACE(percent);
+    layer->Add<ProgressTimer>({.at = {50, 50}}, "cut.png", shape, percent);
+    expectPainted(area);
+  }
+
+  auto* panel = layer->Add<NineSliceSprite>({.at = {50, 50}}, GetFrame("cut.png"), Rect{{}, {100, 100}},
+                                            Rect{{30, 30}, {40, 40}});
+  panel->SetContentSize({200, 140});
+  EXPECT_NEAR(PaintedArea(), 170 * 80, 0.1);
+  panel->SetContentSize({100, 100});
+  expectPainted(3500);
 }
 
 TEST_F(Drawing, LabelsWrapAtSpacesAndInsideWordsThatAreTooLong) {

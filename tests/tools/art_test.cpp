@@ -12,6 +12,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::ThrowsMessage;
 
 constexpr Pixel kRed{255, 0, 0, 255};
@@ -30,6 +31,8 @@ constexpr std::string_view kLibrary = R"svg(<svg><defs>
 Frame Draw(std::string_view svg) {
   PartLibrary parts;
   parts.Add("library.svg", kLibrary);
+  parts.AddDrawing("TOWN/flag.png", "flag.svg", R"(<svg width="1" height="1" viewBox="0 0 9 9">
+                                                     <rect width="99" height="9" fill="#0f0"/></svg>)");
   const auto palette = ColourScope::FromPalette("name,colour\nred,#f00\ngreen,#0f0\nblue,#00f\n");
   const FlatDrawing drawing = Flatten({"drawing.svg", svg}, parts, palette);
   return {"frame.png", "drawing.svg", drawing, Rasterize(drawing)};
@@ -40,6 +43,18 @@ Image DrawStrip(const std::string& content) {
 }
 
 Image DrawRecipe(std::string_view row) { return Draw(ParseRecipeTable("table.csv", row).at(0).svg).image; }
+
+using Numbers = std::map<std::string, double>;
+
+Numbers Entry(const Atlas& atlas, const std::string& frame) {
+  pugi::xml_document list;
+  list.load_string(atlas.propertyList.c_str());
+  Numbers numbers;
+  const auto entry = list.select_node(("//key[.='" + frame + "']").c_str()).node().next_sibling();
+  for (const auto key : entry.children("key"))
+    numbers[key.child_value()] = key.next_sibling().text().as_double();
+  return numbers;
+}
 
 TEST(Art, EachUseOfAPartOrGradientTakesTheColoursAroundIt) {
   EXPECT_EQ(DrawStrip(R"svg(<g style="--main:var(--red)"><use href="#dot"/>
@@ -56,6 +71,11 @@ TEST(Art, EachUseOfAPartOrGradientTakesTheColoursAroundIt) {
 TEST(Art, APartCanShapeAClip) {
   EXPECT_EQ(DrawStrip(R"svg(<rect width="3" height="1" fill="#f00" clip-path="url(#second)"/>)svg").pixels,
             (std::vector{kClear, kRed, kClear}));
+}
+
+TEST(Art, AnotherFrameIsDrawnCentredAndWithinItsOwnEdges) {
+  EXPECT_THAT(DrawStrip(R"(<use href="#TOWN/flag.png" x="1.5" y="0.5"/>)").pixels,
+              testing::ElementsAre(kClear, kGreen, kClear));
 }
 
 TEST(Art, TonesRunFromLightToDeepAndFollowTheInnermostColour) {
@@ -123,15 +143,42 @@ TEST(Art, ATileIsSolidOutToTheEdgeOfItsPadding) {
   const Atlas atlas = BuildAtlas("OBJ_LIST", {&tile, 1});
   EXPECT_EQ(atlas.texture.pixels, std::vector(16 * 16, kRed));
 
-  pugi::xml_document list;
-  ASSERT_TRUE(list.load_string(atlas.propertyList.c_str()));
-  const auto value = [&](const std::string& key) {
-    return list.select_node(("//key[.='" + key + "']").c_str()).node().next_sibling();
+  EXPECT_THAT(atlas.propertyList, HasSubstr("<true"));
+  EXPECT_EQ(
+      Entry(atlas, "frame.png"),
+      (Numbers{{"x", 4}, {"y", 4}, {"width", 8}, {"height", 8}, {"designWidth", 5}, {"designHeight", 5}}));
+}
+
+TEST(Art, ClearMarginsAreLeftOutAndEqualPicturesStoredOnce) {
+  const auto square = [](const char* name, const std::string& attributes) {
+    Frame frame = Draw(R"(<svg width="40" height="20" data-density="2"><rect width="3" height="3" )" +
+                       attributes + "/></svg>");
+    frame.name = name;
+    return frame;
   };
-  EXPECT_STREQ(value("mipmaps").name(), "true");
-  EXPECT_EQ(value("x").text().as_int(), 4);
-  EXPECT_EQ(value("width").text().as_int(), 8);
-  EXPECT_EQ(value("designWidth").text().as_double(), 5);
+  const Frame frames[] = {square("red", R"(x="10" y="4" fill="#f00")"),
+                          square("moved", R"(x="30" y="9" fill="#f00")"), square("corner", R"(fill="#00f")"),
+                          square("clear", R"(fill="none")")};
+  const Atlas atlas = BuildAtlas("LOCK", frames);
+
+  Numbers red = Entry(atlas, "red");
+  EXPECT_THAT(red, IsSupersetOf(Numbers{{"width", 10},
+                                        {"height", 10},
+                                        {"designWidth", 40},
+                                        {"designHeight", 20},
+                                        {"marginLeft", 9},
+                                        {"marginRight", 26},
+                                        {"marginTop", 3},
+                                        {"marginBottom", 12}}));
+  EXPECT_EQ(atlas.texture.At(red["x"] + 2, red["y"] + 2), kRed);
+  EXPECT_EQ(atlas.texture.At(red["x"] + 1, red["y"] + 2).a, 0);
+  EXPECT_THAT(Entry(atlas, "moved"),
+              IsSupersetOf(Numbers{{"x", red["x"]}, {"y", red["y"]}, {"marginLeft", 29}}));
+
+  Numbers corner = Entry(atlas, "corner");
+  EXPECT_EQ(atlas.texture.At(corner["x"], corner["y"]), kBlue);
+  EXPECT_EQ(corner["marginLeft"] + corner["marginTop"], 0);
+  EXPECT_EQ(Entry(atlas, "clear")["width"], 1);
 }
 
 }  // namespace

@@ -17,6 +17,39 @@ constexpr std::array<std::string_view, 2> kMipmappedAtlases{"OBJ_LIST", "FieldMo
 constexpr int kPadding = 2;
 constexpr int kMipmapPadding = 4;
 
+// A trimmed frame keeps a clear rim this wide, for filtering to fade its edge into.
+constexpr int kRim = 2;
+
+// The part of a frame's image that is kept, and where it lies in the texture.
+struct Placement {
+  Box kept;
+  int x = 0, y = 0;
+};
+
+// The smallest box that holds all that can be seen, with its rim. Of a clear image one pixel is kept.
+Box VisibleBox(const Image& image) {
+  int left = image.width, top = image.height, right = 0, bottom = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.At(x, y).a == 0) continue;
+      left = std::min(left, x - kRim);
+      top = std::min(top, y - kRim);
+      right = std::max(right, x + 1 + kRim);
+      bottom = std::max(bottom, y + 1 + kRim);
+    }
+  }
+  if (right == 0) return {0, 0, 1, 1};
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  return {left, top, std::min(right, image.width) - left, std::min(bottom, image.height) - top};
+}
+
+Image Crop(const Image& image, const Box& box) {
+  Image part{box.width, box.height};
+  for (int y = 0; y < box.height; ++y) std::copy_n(&image.At(box.x, box.y + y), box.width, &part.At(0, y));
+  return part;
+}
+
 // Clear pixels beside a shape take its colour, or filtering would give the shape a dark fringe.
 Pixel BledPixel(const Image& image, int x, int y) {
   if (image.At(x, y).a > 0) return image.At(x, y);
@@ -30,12 +63,12 @@ Pixel BledPixel(const Image& image, int x, int y) {
   return strongest;
 }
 
-// Copies `image` to `place` and repeats its edges out to the borders of `cell`.
-void Blit(const Image& image, const Box& place, const Box& cell, Image& texture) {
+// Copies `image` into `cell`, `padding` from its corner, and repeats its edges out to the cell's borders.
+void Blit(const Image& image, const Box& cell, int padding, Image& texture) {
   for (int y = cell.y; y < cell.Bottom(); ++y) {
     for (int x = cell.x; x < cell.Right(); ++x) {
-      texture.At(x, y) = BledPixel(image, std::clamp(x - place.x, 0, image.width - 1),
-                                   std::clamp(y - place.y, 0, image.height - 1));
+      texture.At(x, y) = BledPixel(image, std::clamp(x - cell.x - padding, 0, image.width - 1),
+                                   std::clamp(y - cell.y - padding, 0, image.height - 1));
     }
   }
 }
@@ -45,8 +78,28 @@ pugi::xml_node AddEntry(pugi::xml_node dict, const std::string& key, const char*
   return dict.append_child(type);
 }
 
+void Describe(const Frame& frame, const Placement& place, pugi::xml_node entry) {
+  const Box& kept = place.kept;
+  AddEntry(entry, "x", "integer").text() = place.x;
+  AddEntry(entry, "y", "integer").text() = place.y;
+  AddEntry(entry, "width", "integer").text() = kept.width;
+  AddEntry(entry, "height", "integer").text() = kept.height;
+
+  const auto addLength = [&](const char* key, double units) {
+    if (units > 0) AddEntry(entry, key, "real").text() = fmt::format("{:g}", units).c_str();
+  };
+  const double across = frame.drawing.width / frame.image.width;
+  const double down = frame.drawing.height / frame.image.height;
+  addLength("designWidth", frame.drawing.width);
+  addLength("designHeight", frame.drawing.height);
+  addLength("marginLeft", kept.x * across);
+  addLength("marginRight", (frame.image.width - kept.Right()) * across);
+  addLength("marginTop", kept.y * down);
+  addLength("marginBottom", (frame.image.height - kept.Bottom()) * down);
+}
+
 std::string PropertyList(const std::string& texture, bool mipmaps, std::span<const Frame> frames,
-                         std::span<const Box> places) {
+                         std::span<const Placement> places) {
   pugi::xml_document document;
   auto plist = document.append_child("plist");
   plist.append_attribute("version") = "1.0";
@@ -55,13 +108,7 @@ std::string PropertyList(const std::string& texture, bool mipmaps, std::span<con
   AddEntry(root, "mipmaps", mipmaps ? "true" : "false");
   const auto list = AddEntry(root, "frames", "dict");
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    const auto entry = AddEntry(list, frames[i].name, "dict");
-    AddEntry(entry, "x", "integer").text() = places[i].x;
-    AddEntry(entry, "y", "integer").text() = places[i].y;
-    AddEntry(entry, "width", "integer").text() = places[i].width;
-    AddEntry(entry, "height", "integer").text() = places[i].height;
-    AddEntry(entry, "designWidth", "real").text() = fmt::to_string(frames[i].drawing.width).c_str();
-    AddEntry(entry, "designHeight", "real").text() = fmt::to_string(frames[i].drawing.height).c_str();
+    Describe(frames[i], places[i], AddEntry(list, frames[i].name, "dict"));
   }
   std::ostringstream text;
   document.save(text, " ");
@@ -75,27 +122,35 @@ Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames) {
   const int padding = mipmaps ? kMipmapPadding : kPadding;
   const auto padded = [&](int side) { return (side + padding - 1) / padding * padding + 2 * padding; };
 
+  // Frames that look the same once trimmed share one image.
+  std::vector<Image> images;
+  std::vector<std::size_t> imageOf;
+  std::vector<Placement> places;
+  for (const Frame& frame : frames) {
+    places.push_back({VisibleBox(frame.image)});
+    Image image = Crop(frame.image, places.back().kept);
+    imageOf.push_back(std::ranges::find(images, image) - images.begin());
+    if (imageOf.back() == images.size()) images.push_back(std::move(image));
+  }
+
   std::vector<Box> cells;
-  for (const Frame& frame : frames)
-    cells.push_back({0, 0, padded(frame.image.width), padded(frame.image.height)});
+  for (const Image& image : images) cells.push_back({0, 0, padded(image.width), padded(image.height)});
   const Packing packing = Pack(cells, kMaxTextureSide);
 
   Image texture{packing.width, packing.height};
-  std::vector<Box> places;
+  for (std::size_t i = 0; i < images.size(); ++i) Blit(images[i], packing.boxes[i], padding, texture);
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    const Box& cell = packing.boxes[i];
-    const Image& image = frames[i].image;
-    places.push_back({cell.x + padding, cell.y + padding, image.width, image.height});
-    Blit(image, places.back(), cell, texture);
+    places[i].x = packing.boxes[imageOf[i]].x + padding;
+    places[i].y = packing.boxes[imageOf[i]].y + padding;
   }
   return {std::move(texture), PropertyList(name + ".png", mipmaps, frames, places)};
 }
 
 Atlas BuildPicture(const Frame& frame) {
-  const Box whole{0, 0, frame.image.width, frame.image.height};
-  Image texture{whole.width, whole.height};
-  Blit(frame.image, whole, whole, texture);
-  return {std::move(texture), PropertyList(frame.name, false, {&frame, 1}, {&whole, 1})};
+  const Placement place{VisibleBox(frame.image)};
+  Image texture{place.kept.width, place.kept.height};
+  Blit(Crop(frame.image, place.kept), {0, 0, texture.width, texture.height}, 0, texture);
+  return {std::move(texture), PropertyList(frame.name, false, {&frame, 1}, {&place, 1})};
 }
 
 }  // namespace tavin::bake

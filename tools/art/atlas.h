@@ -13,10 +13,11 @@ struct Atlas {
   std::string propertyList;
 };
 
-// Packs the frames of the atlas `name`, each surrounded by copies of its edge pixels.
+// Packs the frames of the atlas `name`, each trimmed of its clear margins and surrounded by copies of its
+// edge pixels.
 Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames);
 
-// A picture file: the frame is the whole texture.
+// A picture file: the trimmed frame is the whole texture.
 Atlas BuildPicture(const Frame& frame);
 
 }  // namespace tavin::bake

@@ -24,6 +24,7 @@ struct Image {
 
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  bool operator==(const Image&) const = default;
 };
 
 // Writes JPEG if the name ends in ".jpg", else PNG.
