@@ -117,9 +117,11 @@ void Driver::ExpectFinger(int id, bool down) const {
 
 void Driver::OpenWindow() { m_window.emplace(GlWindow::Kind::kOffscreen, "Tavin", m_size); }
 
-SoundId Driver::PlayEffect(const std::filesystem::path& file, bool /*loop*/) {
+SoundId Driver::PlayEffect(const std::filesystem::path& file, bool loop) {
   m_happenings.sounds.push_back(file.filename());
-  return ++m_lastSound;
+  ++m_lastSound;
+  if (loop) m_loopingEffects.push_back(m_lastSound);
+  return m_lastSound;
 }
 
 void Driver::PlayMusic(const std::filesystem::path& file, bool /*loop*/) {
@@ -129,7 +131,7 @@ void Driver::PlayMusic(const std::filesystem::path& file, bool /*loop*/) {
 bool Driver::Call(const JavaCall& call) {
   m_happenings.calls.push_back(Describe(call));
   if (const std::optional<int> pack = PackBoughtBy(call)) m_lastPack = pack;
-  return true;
+  return m_javaWorks;
 }
 
 }  // namespace tavin

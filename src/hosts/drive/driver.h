@@ -53,6 +53,13 @@ class Driver : private engine::SilentAudio, private JavaPart {
   // What the Java part would report. A purchase's answer is for the pack last asked for.
   void SignIn() { OnSignIn(); }
   void AnswerPurchase(bool paid);
+  // From now on every call fails, as when its method is missing or throws.
+  void BreakJava() { m_javaWorks = false; }
+
+  // What the sound device has been told.
+  float EffectsVolume() const { return m_effectsVolume; }
+  float MusicVolume() const { return m_musicVolume; }
+  bool IsAnEffectLooping() const { return !m_loopingEffects.empty(); }
 
   // The screen.
   bool HasEnded() { return Engine().HasEnded(); }
@@ -78,6 +85,10 @@ class Driver : private engine::SilentAudio, private JavaPart {
   void OpenWindow();
 
   engine::SoundId PlayEffect(const std::filesystem::path& file, bool loop) override;
+  void StopEffect(engine::SoundId id) override { std::erase(m_loopingEffects, id); }
+  void StopAllEffects() override { m_loopingEffects.clear(); }
+  void SetEffectsVolume(float volume) override { m_effectsVolume = volume; }
+  void SetMusicVolume(float volume) override { m_musicVolume = volume; }
   void PlayMusic(const std::filesystem::path& file, bool loop) override;
   bool Call(const JavaCall& call) override;
 
@@ -87,6 +98,10 @@ class Driver : private engine::SilentAudio, private JavaPart {
   std::vector<engine::Touch> m_fingers;
   Happenings m_happenings;
   engine::SoundId m_lastSound = 0;
+  std::vector<engine::SoundId> m_loopingEffects;
+  float m_effectsVolume = 1;
+  float m_musicVolume = 1;
+  bool m_javaWorks = true;
   std::optional<int> m_lastPack;
   std::optional<engine::GlWindow> m_window;
   Application m_application;
