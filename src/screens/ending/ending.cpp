@@ -15,6 +15,7 @@ namespace {
 constexpr int kStillnessMs = 1500;
 constexpr float kSkyDriftSeconds = 4;
 constexpr float kSpeakerScale = 1.7f;
+constexpr float kLineSize = 46;  // The window has room for three rows, and the longest line just fills them.
 
 // Rizezi begins, and they take turns.
 constexpr std::array<std::string_view, 4> kLines{
@@ -60,8 +61,10 @@ void Ending::InitDialogue() {
   const auto [width, height] = WinSize();
   const Size box{width / 2 + width / 4, height / 5};
   m_pDialogue = Add<Node>({.at = {width / 2, box.height / 2}, .z = 198, .visible = false});
-  m_pDialogue->Add<Sprite>({.scale = 3}, "button_a.png");
-  m_pLine = m_pDialogue->Add<Label>({}, "", TextStyle{.size = 50, .box = box, .align = TextAlign::kLeft});
+  // The town's lists have another picture of this name.
+  m_pDialogue->Add<Sprite>({.scale = 3}, LoadAtlas("Arian.plist").Get("button_a.png"));
+  m_pLine =
+      m_pDialogue->Add<Label>({}, "", TextStyle{.size = kLineSize, .box = box, .align = TextAlign::kLeft});
 }
 
 void Ending::InitButtons() {
