@@ -1,0 +1,69 @@
+#include <set>
+
+#include "core/catalogue.h"
+#include "core/flow.h"
+#include "screen_test.h"
+#include "screens/book/cards.h"
+
+namespace tavin {
+namespace {
+
+using testing::Each;
+using PictureBook = ScreenTest;
+
+const std::pair<BookPage, std::string_view> kPages[]{{BookPage::kWarriors, "mark_sword_star.png"},
+                                                     {BookPage::kSnipers, "mark_bow_star.png"},
+                                                     {BookPage::kWizards, "mark_wand_star.png"},
+                                                     {BookPage::kBrownies, "mark_brownie_star.png"}};
+
+TEST_F(PictureBook, EveryCardOpensOnItsOwnRecordAndClosesToItsPage) {
+  Visit(SceneId::kPictureBook);
+  EXPECT_FALSE(Sees("frame_s.png"));
+  std::set<std::string> names;
+  for (const auto& [page, button] : kPages) {
+    Tap(button);
+    for (const Card& card : CardsOf(page)) {
+      SCOPED_TRACE(card.portrait);
+      Tap(card.portrait);
+      const auto record = std::ranges::find(g_pKPictureBookList, card.figure, &Human::m_strFrame);
+      ASSERT_NE(record, g_pKPictureBookList.end());
+      EXPECT_TRUE(Sees(card.figure) && Sees(record->m_strName) && Sees(record->m_strDescription));
+      EXPECT_EQ(Sees(Format("HP : %d", record->m_llHP)), page != BookPage::kBrownies);
+      EXPECT_FALSE(Sees(card.portrait));
+      names.insert(record->m_strName);
+      Tap("quit_button.png");
+    }
+  }
+  EXPECT_EQ(names.size(), 42);
+}
+
+TEST_F(PictureBook, ShowsRanksAndSigns) {
+  const std::array<std::string_view, 4> cases[]{
+      {"mark_sword_star.png", "melee_5.png", "rank_b.png", "+"},
+      {"mark_bow_star.png", "range_5.png", "rank_a.png", "-"},
+      {"mark_wand_star.png", "magic_3.png", "rank_s.png", "+"},
+      {"mark_brownie_star.png", "quark_2_icon.png", "rank_c.png", ""}};
+  Visit(SceneId::kPictureBook, [] { g_bBackSide = true; });
+  for (const auto& [page, card, badge, sign] : cases) {
+    Tap(page);
+    EXPECT_FALSE(Sees("BookFrame.png")) << "a page button closes the open card";
+    Tap(card);
+    EXPECT_TRUE(Sees(badge)) << card;
+    EXPECT_EQ(Sees("+"), sign == "+") << card;
+    EXPECT_EQ(Sees("-"), sign == "-") << card;
+  }
+  Tap("button_home50.png");
+  EXPECT_EQ(SceneName(), "KBackSide");
+}
+
+TEST_F(PictureBook, ACardWithoutARecordShowsOnlyItsPictures) {
+  Visit(SceneId::kPictureBook);
+  g_pKPictureBookList.fill({});
+  Tap("mark_sword_star.png");
+  Tap("melee_2.png");
+  EXPECT_TRUE(Sees("champ_2eco_r.png") && Sees("rank_a.png"));
+  EXPECT_THAT(Texts(), Each(""));
+}
+
+}  // namespace
+}  // namespace tavin
