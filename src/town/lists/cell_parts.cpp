@@ -9,7 +9,9 @@ Sprite* AddBackground(Node& cell, std::string_view frame) {
 }
 
 Sprite* AddCover(Node& cell) {
-  return cell.Add<Sprite>({.at = {38, 10}, .z = 10, .anchor = kAnchorCorner}, "button_a.png");
+  // The ending has another picture of this name.
+  const Frame& cover = LoadAtlas("OBJECT_UI.plist").Get("button_a.png");
+  return cell.Add<Sprite>({.at = {38, 10}, .z = 10, .anchor = kAnchorCorner}, cover);
 }
 
 void AddCount(Node& cell, const Sprite& background, float y, int count) {
