@@ -1,5 +1,9 @@
 #include "app/scene_table.h"
 
+#include <stdexcept>
+
+#include "battle/boss/boss_field.h"
+#include "battle/nigrum/dungeon.h"
 #include "screens/book/picture_book.h"
 #include "screens/ending/ending.h"
 #include "screens/loading_layer.h"
@@ -28,13 +32,10 @@ std::unique_ptr<Scene> BuildScene(SceneId id) {
     case SceneId::kFrontSide: return KMainStage::scene();
     case SceneId::kBackSide: return KBackSide::scene();
 
-    case SceneId::kNigrumField:
-    case SceneId::kBossField: break;
+    case SceneId::kNigrumField: return battle::KDungeon::scene();
+    case SceneId::kBossField: return battle::KBossMobField::scene();
   }
-  // A scene that has not been written yet is an empty layer.
-  auto scene = std::make_unique<Scene>();
-  scene->Add<Layer>({}, "Unwritten");
-  return scene;
+  throw std::invalid_argument("no such scene");
 }
 
 }  // namespace tavin

@@ -1,0 +1,47 @@
+// The pet. It stays where it is and lobs missiles, whose explosions splash everyone around the target.
+#pragma once
+
+#include <string_view>
+
+#include "battle/army/ally.h"
+
+namespace tavin::battle {
+
+class Pet : public Ally {
+ public:
+  Pet(BattleField& field, PetLine line);
+
+  void StartGame() override;
+  void SetEndAttack() override;
+
+  // Every frame of the fight.
+  void TakeTurn();
+  void CheckPetExploreAttack();
+  void CheckSniperEffectROT() { m_pAttackEffect->TurnAlongPath(); }
+  void Sort();
+
+ private:
+  struct Cry {
+    std::string_view file;
+    bool forced;
+  };
+  struct Voice {
+    Cry shot, explosion;
+  };
+
+  static Voice VoiceOf(PetLine line, int form);
+  int Form() const;
+  void Sound(const Cry& cry);
+
+  void StartScouterPetWeaponEffect();
+  void PetExploreEffect();
+  void PetExploreEFFinish();
+  void OnDeath() override;
+
+  Voice m_voice;
+  float m_gaugeRise = 0;
+  EffectSprite* m_pAttackEffect = nullptr;
+  EffectSprite* m_pNormalExploreEffect = nullptr;
+};
+
+}  // namespace tavin::battle

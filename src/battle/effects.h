@@ -1,0 +1,80 @@
+// The short animations that show hits, heals, missiles and skills, and the sprites that play them.
+//
+// An id that names no row of the effect table gives the empty effect. It shows nothing, touches nothing and
+// ends at once, so whatever waits for it goes on.
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+
+#include "core/engine.h"
+
+namespace tavin::battle {
+
+inline constexpr float kEffectFrameSeconds = 0.1f;
+inline constexpr float kQuickFrameSeconds = 0.05f;
+
+struct Effect {
+  FrameList frames;
+  float scale = 1;
+};
+
+// Looks each row's frames up once.
+class EffectLibrary {
+ public:
+  EffectLibrary() : m_atlas(LoadAtlas("EFFECT.plist")) {}
+
+  const Effect& Get(int uid);
+
+ private:
+  const Atlas& m_atlas;
+  std::unordered_map<int, Effect> m_effects;
+};
+
+// Made hidden with its unit, and used again and again for the whole battle.
+class EffectSprite : public Sprite {
+ public:
+  using Callback = std::function<void()>;
+
+  explicit EffectSprite(const Effect& effect);
+
+  bool Exists() const { return !m_effect.frames.empty(); }
+  float RowScale() const { return m_effect.scale; }
+  // A hidden sprite has its hit box too.
+  bool Touches(const Node& other) const { return Exists() && BoundingBox().Intersects(other.BoundingBox()); }
+
+  // Its own animation, once.
+  Action Frames(float secondsPerFrame) const { return Animate(m_effect.frames, secondsPerFrame); }
+  // Shows its own animation once, hides, and calls `done`.
+  void Play(Vec2 at, float secondsPerFrame, Callback done = {});
+  // Show another unit's effect in place of whatever was playing: once, or until Clear.
+  void Flash(const Effect& effect, Vec2 at, float magnify = 1);
+  void Loop(const Effect& effect, Vec2 at);
+  void Clear();
+
+  // Missiles. Fly ends as Play does.
+  void Fly(Vec2 from, Action flight, Callback arrived);
+  // Call one of these every frame.
+  void TurnAlongPath();
+  void SpinAlongPath(float degrees);
+
+ private:
+  void RunThenHide(Action action, Callback done);
+  bool Restart(const Effect& effect, Vec2 at, float magnify);
+
+  const Effect& m_effect;
+  Vec2 m_oldPosition;
+};
+
+// The rotation that points an upright picture along `direction`.
+float Heading(Vec2 direction);
+
+// A missile covers 2000 units a second on an arc, and twice that on a straight line. Both take the distance
+// toward the other side's end of the field; a target behind the shooter is reached at once.
+float ArcSeconds(float distance);
+Action StraightFlight(float distance, Vec2 target);
+// The player's side lobs what has more than a quarter of the field to cross.
+bool IsLongShot(Vec2 from, Vec2 target);
+Action Lob(float seconds, Vec2 from, Vec2 target);
+
+}  // namespace tavin::battle

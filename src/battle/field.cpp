@@ -1,0 +1,82 @@
+#include "battle/field.h"
+
+#include <algorithm>
+
+#include "battle/hud/dungeon_hud.h"
+
+namespace tavin::battle {
+namespace {
+
+constexpr float kSkyHeight = 370;
+constexpr int kHudZ = 5;
+
+}  // namespace
+
+BattleField::BattleField(std::string_view name, FieldKind kind, const FieldRules& rules)
+    : Layer(name),
+      m_stage(Stage::Chosen(kind)),
+      m_rules(rules),
+      m_fMaxBattleHeight(WinSize().height - kSkyHeight),
+      m_army(*this) {
+  LoadAtlas("FieldMob114.plist");
+  SetBattleField();
+  ScheduleUpdate();
+}
+
+void BattleField::SetBattleField() {
+  Add<Sprite>({.at = WinSize().Center()}, LoadPicture("battlemap_normal.jpg"));
+  for (Node*& plane : m_planes) plane = Add<Node>({});
+}
+
+void BattleField::SetHudLayer(Scene& scene) {
+  m_pHUD = scene.Add<KDungeonHUD>({.z = kHudZ}, *this);
+  m_pHUD->GameReady();
+  const EnemyRows rows = SetEnemy();
+  m_enemies.Sort();
+  m_army.Muster();
+  m_pHUD->FieldSet(rows);
+}
+
+Vec2 BattleField::OnGround(Vec2 place, float margin) const {
+  const float panelHeight = m_pHUD->Roster().Height();
+  place.y = std::min(place.y, m_fMaxBattleHeight);
+  if (place.y < panelHeight) place.y = panelHeight + margin;
+  return place;
+}
+
+EffectSprite* BattleField::AddEffect(Plane plane, int uid, Vec2 at) {
+  const Effect& effect = GetEffect(uid);
+  return On(plane).Add<EffectSprite>({.at = at, .scale = effect.scale, .visible = false}, effect);
+}
+
+void BattleField::StartGame() {
+  m_army.StartGame();
+  m_enemies.StartGame();
+}
+
+void BattleField::Fight() {
+  CheckBattleState();
+
+  m_army.CheckSkillAttack();
+  m_enemies.CheckDotDamage();
+  m_enemies.CheckSkillAttack();
+
+  m_army.SortAndCollide();
+  m_army.CheckSniperEffectROT();
+  m_enemies.CheckSniperEffectROT();
+  m_army.CageEnemies();
+  m_enemies.Sort();
+}
+
+void BattleField::CheckBattleState() {
+  m_army.TakeTurns();
+  // Asked here and not by each attacker, because an army of healers never looks for an enemy.
+  if (!m_enemies.AnyAlive()) m_pHUD->SetGameResult(BATTLE_STATE_WIN);
+  m_enemies.TakeTurns();
+}
+
+void BattleField::Update() {
+  if (m_pHUD->IsFighting()) m_enemies.Collide();
+}
+
+}  // namespace tavin::battle

@@ -1,0 +1,124 @@
+#include "battle/hud/battle_dialog.h"
+
+#include <array>
+
+#include "core/catalogue.h"
+#include "core/flow.h"
+#include "core/sounds.h"
+
+namespace tavin::battle {
+namespace {
+
+constexpr int kWindowZ = 101;
+constexpr int kAnswerZ = 128;
+constexpr int kContentsZ = 151;
+constexpr int kCloseZ = 200;
+
+constexpr std::string_view kRetreatQuestion = "Are you sure you want to retreat from the battle?";
+constexpr std::string_view kStoneReward = "You finally get the %d magic stones by clearing all the stages!";
+
+struct PetNews {
+  std::string_view text;
+  float pictureScale;
+};
+// In the order of their messages: line by line, and form by form.
+constexpr std::array<PetNews, kPetLines * kPetForms> kPetNews{{
+    {"Ragon joined you as colleague to help you from now on!", 1},
+    {"Ragon evolve into Racon!", 0.5f},
+    {"Racon evolve into Paragon!", 0.5f},
+    {"Draco joined you as colleague to help you from now on!", 2},
+    {"Draco evolve into Dracona!", 1},
+    {"Dracona evolve into Draga!", 1},
+}};
+
+Size TextBox(const Sprite& window) { return {window.Width() - 40, window.Height()}; }
+
+}  // namespace
+
+BattleDialog::BattleDialog(Layer& layer, std::function<void()> okClick)
+    : HudPart(layer),
+      m_pWindow(AddSprite({.at = m_WinSize.Center(), .z = kWindowZ, .visible = false}, "window_messege.png")),
+      m_pContents(layer.Add<Node>({.z = kContentsZ})),
+      m_pCloseMenu(
+          layer.Add<Menu>({.z = kCloseZ, .visible = false}, "ESC2.png", [this] { DialogueCloseTapped(); })),
+      m_pOKMenu(layer.Add<Menu>({.z = kAnswerZ, .visible = false}, "button_ok2.png",
+                                "button_ok_lighting2.png", std::move(okClick))),
+      m_pNOMenu(layer.Add<Menu>({.z = kAnswerZ, .visible = false}, "button_no2.png",
+                                [this] { CloseRetreatQuestion(); })) {
+  g_nCurrentMSG = GAME_MSG_NONE;
+}
+
+void BattleDialog::ShowDialogueBox(GAME_MSG message) {
+  if (g_nCurrentMSG == message) return;
+  if (g_nCurrentMSG != GAME_MSG_NONE) return m_waiting.push_back(message);
+
+  g_nCurrentMSG = message;
+  m_pWindow->Show();
+  if (message == GAME_MSG_RETREAT) return ShowRetreat();
+
+  m_pCloseMenu->ShowAt(
+      FromCenter(m_pWindow->Width() / 2 - m_pCloseMenu->Width(), m_pWindow->Height() / 2 - 40));
+  if (message == GAME_MSG_MAGIC_STONE_REWARD) {
+    ShowMagicStones();
+  } else {
+    ShowPet(message);
+  }
+}
+
+void BattleDialog::ShowRetreat() {
+  const float drop = m_pWindow->Height() / 4;
+  m_pContents->Add<Label>({.at = m_WinSize.Center()}, kRetreatQuestion,
+                          TextStyle{.size = 40, .box = TextBox(*m_pWindow)});
+  ShowOK(FromCenter(-m_pOKMenu->Width(), -drop));
+  m_pNOMenu->ShowAt(FromCenter(m_pNOMenu->Width(), -drop));
+}
+
+void BattleDialog::ShowMagicStones() {
+  const Size stone = FrameSize("magicstone2.png");
+  m_pContents->Add<Sprite>({.at = FromCenter(0, 2 * stone.height)}, "magicstone2.png");
+  // The count starts beside the stone, however many digits it has.
+  m_pContents->Add<Label>({.at = FromCenter(stone.width * 0.75, 2 * stone.height), .anchor = Vec2{0, 0.5}},
+                          Format("X %d piece", g_nRewardMagicStone), TextStyle{.size = 50});
+  ShowText(Format(kStoneReward, g_nRewardMagicStone), stone.height);
+}
+
+void BattleDialog::ShowPet(GAME_MSG message) {
+  const int entry = message - GAME_MSG_CAT_PET_JOIN;
+  const Human* form = FindHumanRow(g_nPetFormID[entry / kPetForms][entry % kPetForms]);
+  const std::string_view frame = form ? std::string_view(form->m_strFrame) : "";
+  const float rise = FrameSize(frame).height / 2;
+  ShowText(kPetNews[entry].text, rise);
+  m_pContents->Add<Sprite>({.at = FromCenter(0, rise), .scale = kPetNews[entry].pictureScale}, frame);
+}
+
+void BattleDialog::ShowText(std::string_view text, float drop) {
+  m_pContents->Add<Label>({.at = FromCenter(20, -drop)}, text,
+                          TextStyle{.size = 50, .box = TextBox(*m_pWindow), .align = TextAlign::kLeft});
+}
+
+void BattleDialog::ShowOK(Vec2 place) { m_pOKMenu->ShowAt(place); }
+
+void BattleDialog::CloseRetreatQuestion() {
+  if (g_nCurrentMSG != GAME_MSG_RETREAT) return;
+  m_pOKMenu->Hide();
+  m_pNOMenu->Hide();
+  CloseDialogue();
+}
+
+void BattleDialog::CloseDialogue() {
+  g_nCurrentMSG = GAME_MSG_NONE;
+  m_pWindow->Hide();
+  m_pCloseMenu->Hide();
+  m_pContents->RemoveAllChildren();
+}
+
+void BattleDialog::DialogueCloseTapped() {
+  Log(" ###### ZDungeonHUD::DialogueCloseTapped CALL !!!");
+  CallBigBtn();
+  CloseDialogue();
+  if (m_waiting.empty()) return;
+  ShowDialogueBox(m_waiting.front());
+  m_waiting.pop_front();
+}
+
+}  // namespace tavin::battle

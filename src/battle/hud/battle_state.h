@@ -1,0 +1,31 @@
+// The course of a battle, from setting up to the result panel.
+#pragma once
+
+namespace tavin::battle {
+
+enum BATTLE_STATE : int {
+  BATTLE_STATE_READY = 0,
+  BATTLE_STATE_FIELD_SET = 1,
+  BATTLE_STATE_LOADING = 2,
+  BATTLE_STATE_START_SIGN = 4,
+  BATTLE_STATE_START_ANIMATION = 5,
+  BATTLE_STATE_FIGHT = 3,
+
+  // Each result is followed by the steps of its panel.
+  BATTLE_STATE_WIN = 8,
+  BATTLE_STATE_WIN_SHOW,
+  BATTLE_STATE_WIN_STEP1,
+  BATTLE_STATE_WIN_STEP2,
+  BATTLE_STATE_WIN_STEP3,
+  BATTLE_STATE_WIN_RESULT,
+  BATTLE_STATE_LEVEL_UP,
+
+  BATTLE_STATE_LOSE = 15,
+  BATTLE_STATE_LOSE_SHOW,
+  BATTLE_STATE_LOSE_STEP1,
+  BATTLE_STATE_LOSE_STEP2,
+  BATTLE_STATE_LOSE_STEP3,
+  BATTLE_STATE_LOSE_RESULT,
+};
+
+}  // namespace tavin::battle

@@ -1,0 +1,64 @@
+#include "battle/hud/skill_buttons.h"
+
+#include "battle/hud/dungeon_hud.h"
+#include "core/sounds.h"
+
+namespace tavin::battle {
+
+void SkillButtons::SetSkillICON() {
+  for (const auto& hero : m_field.Allies().Heroes()) {
+    const int slot = hero->Slot();
+    const std::string portrait = HeroPortrait(*hero);
+    const Size size = FrameSize(portrait);
+    const Vec2 at{10 + size.width / 2 + static_cast<float>(slot) * (size.width + 7),
+                  m_WinSize.height - size.height / 2 - 10};
+
+    Menu* menu = m_layer.Add<Menu>({.at = at, .z = 25}, portrait, [this, slot] { HeroSkillClick(slot); });
+    menu->SetActive(hero->m_nSkillCoolTime > 0);
+    auto* coolTime =
+        m_layer.Add<ProgressTimer>({.at = at, .z = 26}, "layer-disable.png", ProgressTimer::Shape::kRadial);
+
+    const std::string text = hero->m_nSkillPower < 1
+                                 ? hero->m_strSkillText
+                                 : Format("%s%s%d", hero->m_strSkillText, " damage", hero->m_nSkillPower);
+    const Size box{coolTime->Width() - 2, coolTime->Height() - 2};
+    m_buttons[slot] = Button{menu, coolTime, AddLabel({.at = at, .z = 100}, text, {.size = 25, .box = box})};
+  }
+}
+
+bool SkillButtons::IsReady(int slot) const {
+  const Hero* hero = m_field.Allies().HeroInSlot(slot);
+  return m_field.Hud().IsFighting() && hero && !hero->IsDead() && hero->m_nSkillCoolTime > 0 &&
+         m_buttons[slot]->coolTime->Percent() <= 0;
+}
+
+void SkillButtons::HeroSkillClick(int slot) {
+  CallSmallBtn();
+  if (!IsReady(slot)) return;
+  Hero& hero = *m_field.Allies().HeroInSlot(slot);
+  m_buttons[slot]->coolTime->Run(ProgressTo(static_cast<float>(hero.m_nSkillCoolTime) / 1000, 100));
+  hero.GetSkill().StartHeroSkill();
+}
+
+void SkillButtons::ResetCoolTime(int slot) {
+  ProgressTimer& coolTime = *m_buttons[slot]->coolTime;
+  if (coolTime.Percent() < 100) return;
+  coolTime.StopAllActions();
+  coolTime.SetPercent(0);
+}
+
+void SkillButtons::SetAlive(int slot, bool alive) {
+  const Button& button = *m_buttons[slot];
+  button.menu->SetActive(alive);
+  button.description->SetVisible(alive);
+  button.coolTime->SetVisible(alive);
+  button.coolTime->StopAllActions();
+  button.coolTime->SetPercent(0);
+}
+
+void SkillButtons::Retire(int slot, Vec2 place) {
+  SetAlive(slot, false);
+  Portrait(slot).ShowAt(place);
+}
+
+}  // namespace tavin::battle

@@ -1,0 +1,123 @@
+#include "battle/unit.h"
+
+#include <algorithm>
+
+#include "battle/field.h"
+#include "core/arithmetic.h"
+#include "core/clock.h"
+
+namespace tavin::battle {
+namespace {
+
+constexpr float kSwaySeconds = 0.5f;
+constexpr float kJoltSeconds = 0.1f;
+constexpr float kReturnSeconds = 0.2f;
+constexpr int kFarthestDepth = 3;
+
+}  // namespace
+
+Unit::Unit(BattleField& field, const Human& record, int kind, int index)
+    : Human(record), m_field(field), m_nKind(kind), m_nIndex(index) {}
+
+void Unit::AddBody(std::string_view frame, Vec2 at, float scale) {
+  m_pBody = m_field.On(Plane::kBodies).Add<Sprite>({.at = at, .scale = scale}, frame);
+  m_size = m_pBody->ContentSize();
+}
+
+void Unit::AddShadow(float drop, float scale) {
+  m_pShadow = m_field.On(Plane::kShadows).Add<Sprite>({.at = Above(-drop), .scale = scale}, "shadow.png");
+  SortBody();
+}
+
+void Unit::AddGauge(std::string_view barFrame, Color labelColor) {
+  m_pHPTTF = m_field.On(Plane::kLabels).Add<Label>({}, "0", TextStyle{.size = 25, .color = labelColor});
+  m_pHPProgress =
+      m_field.On(Plane::kBars)
+          .Add<ProgressTimer>({.scale = 0.5}, barFrame, ProgressTimer::Shape::kBar, kFreshBarPercent);
+}
+
+void Unit::GrowToLevel(int level, int steps) {
+  m_nLevel = level;
+  m_llHP = m_llMaxHP = Grow(m_llHP, m_nHPGrowth, steps);
+  m_llAttack = Grow(m_llAttack, m_nAttackGrowth, steps);
+}
+
+void Unit::SetTarget(const Unit& target) {
+  m_nTargetType = target.m_nType;
+  m_nTargetKind = target.Kind();
+  m_nTargetIndex = target.Index();
+}
+
+int Unit::Rested() const { return Common::Since(m_nLastActionTime); }
+
+void Unit::RestartInterval(int delay) { m_nLastActionTime = Common::After(Common::GetCurrentTime(), delay); }
+
+void Unit::ChangeHP(std::int64_t damage, int heal) {
+  m_bTargeted = false;
+  m_llHP = std::min(SaturatingAdd(SaturatingSub(m_llHP, damage), heal), m_llMaxHP);
+  if (m_pHPProgress)
+    m_pHPProgress->SetPercent(static_cast<float>(m_llHP) / static_cast<float>(m_llMaxHP) * 100);
+}
+
+void Unit::Sway(float degrees) {
+  m_pBody->Run(RepeatForever(Sequence(RotateTo(kSwaySeconds, -degrees), RotateTo(kSwaySeconds, degrees))));
+}
+
+void Unit::Lunge(float seconds, Vec2 aim, EffectSprite::Callback arrived) {
+  m_nState = UNIT_STATE_STRIKE;
+  m_home = Position();
+  m_pBody->Run(Sequence(MoveTo(seconds, aim), Call([this, arrived = std::move(arrived)] {
+                          if (!IsDead()) arrived();
+                        })));
+}
+
+void Unit::ReturnHome(EffectSprite::Callback arrived) {
+  m_nState = UNIT_STATE_RETURN;
+  m_pBody->Run(Sequence(MoveTo(kReturnSeconds, m_home), Call([this, arrived = std::move(arrived)] {
+                          if (!IsDead()) arrived();
+                        })));
+}
+
+void Unit::WindUp(float seconds, float degrees, EffectSprite::Callback done) {
+  m_nState = UNIT_STATE_ATTACK;
+  m_pBody->Run(Sequence(RotateTo(seconds, degrees), Call([this, done = std::move(done)] {
+                          if (!IsDead()) done();
+                        })));
+}
+
+void Unit::Jolt(float degrees) { m_pBody->Run(RotateTo(kJoltSeconds, degrees)); }
+
+void Unit::FlyOff(const DeathFlight& flight) {
+  m_pShadow->Hide();
+  // Off the screen there is nothing left to draw or to animate.
+  m_pBody->Run(Sequence(BezierBy(flight.seconds, flight.control1, flight.control2, flight.end), Call([this] {
+                          m_pBody->StopAllActions();
+                          m_pBody->Hide();
+                        })));
+}
+
+void Unit::SortBody() {
+  const int depth = static_cast<int>(m_field.MaxBattleHeight() - m_pShadow->Position().y);
+  m_pBody->SetZOrder(std::max(depth, kFarthestDepth));
+}
+
+void Unit::PlaceGauge(float labelRise, float barRise, std::string_view caption) {
+  m_pHPTTF->SetPosition(Above(labelRise));
+  m_pHPProgress->SetPosition(Above(barRise));
+  if (m_shownHP == m_llHP) return;
+  m_shownHP = m_llHP;
+  m_pHPTTF->SetText(Format(caption, m_nLevel, m_strName, m_llHP));
+}
+
+void Unit::ShowGauge(bool visible) {
+  m_pHPTTF->SetVisible(visible);
+  m_pHPProgress->SetVisible(visible);
+}
+
+void Unit::Relabel(std::string_view text, float rise) {
+  m_shownHP.reset();
+  m_pHPTTF->SetText(text);
+  m_pHPTTF->ShowAt(Above(rise));
+}
+
+}  // namespace tavin::battle
