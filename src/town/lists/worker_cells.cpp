@@ -26,7 +26,8 @@ std::string_view BadgeOf(int grade) {
 void AddFigures(Node& cell, const Human& brownie) {
   constexpr Vec2 kFirst{300, 135};
   const Frame& figure = GetFrame(brownie.m_strFrame);
-  const auto [width, height] = figure.size;
+  // Spaced by their half-size picture, a full crowd of 200 stays on the meadow of its own row.
+  const float width = figure.size.width / 2, height = figure.size.height / 2;
   for (int index = 0; index < std::min(brownie.m_nOwnedCount, kMaxBrowniesOfAKind); ++index) {
     if (brownie.m_nGrade == kBaseGrade) {
       const int rank = index % 7;
