@@ -34,22 +34,28 @@ WakingStatue::WakingStatue() {
 void WakingStatue::RizeziCrashStart(std::function<void()> awake) {
   m_awake = std::move(awake);
   PlayEffectSound("glass.ogg");
-  m_pStone->Run(PlayFrames("rizezi_RE_rock_cut00", 5, [this] { StartFaceCrash(); }));
+  m_pStone->Run(PlayFrames("rizezi_RE_rock_cut00", 5, [this] { RizeziCrashFinish(); }));
+}
+
+void WakingStatue::RizeziCrashFinish() {
+  m_pStone->SetFrame("rizezi_plus_cut.png");
+  m_pMask->Show();
+  StartFaceCrash();
 }
 
 void WakingStatue::StartFaceCrash() {
-  m_pStone->SetFrame("rizezi_plus_cut.png");
   m_pFigure->Show();
-  m_pMask->Show();
   PlayEffectSound("glass.ogg");
-  m_pMask->Run(PlayFrames("rizezi_RE_rock_crash0", 6, [this] { StartOpenEyes(); }));
+  m_pMask->Run(PlayFrames("rizezi_RE_rock_crash0", 6, [this] { FaceCrashFinish(); }));
 }
 
-void WakingStatue::StartOpenEyes() {
+void WakingStatue::FaceCrashFinish() {
   m_pMask->Hide();
   m_pStone->Hide();
   m_pHair->SetFrame("rizezi_RE_rock_hair_cut.png");
-  m_pEyes->Run(PlayFrames("rizezi_RE_rock_eye00", 9, m_awake));
+  StartOpenEyes();
 }
+
+void WakingStatue::StartOpenEyes() { m_pEyes->Run(PlayFrames("rizezi_RE_rock_eye00", 9, m_awake)); }
 
 }  // namespace tavin

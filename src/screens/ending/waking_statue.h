@@ -15,7 +15,9 @@ class WakingStatue : public Node {
   void RizeziCrashStart(std::function<void()> awake);
 
  private:
+  void RizeziCrashFinish();
   void StartFaceCrash();
+  void FaceCrashFinish();
   void StartOpenEyes();
 
   // From back to front.

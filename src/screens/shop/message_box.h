@@ -15,6 +15,7 @@ class ShopMessageBox : public Node {
 
   // Opens the box without a picture.
   void Open(std::string_view text, Buttons buttons);
+  void CloseDialougue() { Hide(); }
   // The picture stands `heightsAbove` times its own height above the middle of the screen.
   void AddPicture(std::string_view frame, float heightsAbove);
 

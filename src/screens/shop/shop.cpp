@@ -176,7 +176,7 @@ void KShop::PurchaseClick() {
 void KShop::BuyMagicStoneClick(int pack) {
   CallSmallBtn();
   ShowDialogue(NthMessage(GAME_MSG_CONFIRM_STONE_PACK, pack));
-  SetButtonsVisible(false);
+  ButtonDisable();
 }
 
 void KShop::BuyResourceClick(int package) {
@@ -184,7 +184,7 @@ void KShop::BuyResourceClick(int package) {
   m_nResourcePackage = package;
   if (g_nMagicStone < kResourcePackages[package].stones) return ShowDialogue(GAME_MSG_SHORT_OF_STONES);
   ShowDialogue(GAME_MSG_CONFIRM_RESOURCES);
-  SetButtonsVisible(false);
+  ButtonDisable();
 }
 
 void KShop::SummonClick(GAME_MSG confirmation) {
@@ -210,13 +210,13 @@ void KShop::ShowDialogue(GAME_MSG message) {
 
 void KShop::OKClick() {
   CallSmallBtn();
-  m_pMessageBox->Hide();
+  m_pMessageBox->CloseDialougue();
   const GAME_MSG message = g_nCurrentMSG;
   if (const auto pack = PackOf(message, GAME_MSG_CONFIRM_STONE_PACK)) {
     m_bAwaitingStore = true;
     BuyMagicStone(*pack);
   } else if (message == GAME_MSG_CONFIRM_RESOURCES) {
-    SetButtonsVisible(true);
+    ButtonEnable();
     CreditResourcePackage(kResourcePackages[m_nResourcePackage]);
     m_pCounters->SetResourceTTF();
     ShowDialogue(GAME_MSG_RESOURCES_BOUGHT);
@@ -231,13 +231,13 @@ void KShop::OKClick() {
 
 void KShop::NOClick() {
   CallBigBtn();
-  m_pMessageBox->Hide();
+  m_pMessageBox->CloseDialougue();
   EndMessage();
 }
 
 void KShop::EndMessage() {
   g_nCurrentMSG = GAME_MSG_NONE;
-  SetButtonsVisible(true);
+  ButtonEnable();
 }
 
 void KShop::SetButtonsVisible(bool visible) {

@@ -47,6 +47,8 @@ class KShop : public Layer {
   void NOClick();
   void EndMessage();
   // Home and the price buttons.
+  void ButtonEnable() { SetButtonsVisible(true); }
+  void ButtonDisable() { SetButtonsVisible(false); }
   void SetButtonsVisible(bool visible);
 
   // Completing a sale.
