@@ -153,11 +153,11 @@ TEST_F(Summons, AHeroAppearsAfterTheFireAndLivesInTheTown) {
   EXPECT_EQ(g_pKHERO[0].m_nUID, hero.m_nUID);
   EXPECT_GT(g_pKHERO[0].m_llHP, 0);
   EXPECT_EQ(g_pKHERO[0].m_nHeroMaxLevel, hero.m_nMaxLevel);
-  for (const std::string_view button : {"up.png", "inven.png", "tap_champ.png"}) {
+  for (const std::string_view button : {"inven.png", "tap_champ.png"}) {
     Tap(button);
     Wait(1000);
   }
-  EXPECT_TRUE(Sees(hero.m_strFrame) || Sees(HeroPortrait(hero)));
+  EXPECT_TRUE(Sees(HeroPortrait(hero)));
 }
 
 TEST_F(Summons, TheGuideOpensTheHeroTabAndTheSecondHeroArmsItsNextStep) {
