@@ -59,7 +59,7 @@ void DesktopInput::Step() {
 void DesktopInput::HandleMouseButton(const SDL_MouseButtonEvent& event) {
   // SDL repeats a touch screen's first finger as a mouse.
   if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
-  m_pinch.Lift();
+  if (!m_pinch.Lift()) return;
   m_mouse.location = FromWindow(event.x, event.y);
   m_mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
   if (m_mouseDown) {

@@ -18,6 +18,7 @@ constexpr int kIdleSteps = engine::kStepsPerSecond / 4;  // 250 ms.
 void WheelPinch::Turn(engine::Vec2 pointer, float notches) {
   if (!m_down) {
     m_down = true;
+    m_heldSteps = 0;
     m_center = pointer;
     m_gap = m_wantedGap = kLandingGap;
     m_director.TouchesBegan(Fingers());
@@ -32,13 +33,16 @@ void WheelPinch::Step() {
   if (!m_down) return;
   m_gap += (m_wantedGap - m_gap) * kGlide;
   m_director.TouchesMoved(Fingers());
+  ++m_heldSteps;
   if (++m_idleSteps >= kIdleSteps) Lift();
 }
 
-void WheelPinch::Lift() {
-  if (!m_down) return;
+bool WheelPinch::Lift() {
+  if (!m_down) return true;
+  if (m_heldSteps < kIdleSteps) return false;
   m_down = false;
   m_director.TouchesEnded(Fingers());
+  return true;
 }
 
 std::array<engine::Touch, 2> WheelPinch::Fingers() const {

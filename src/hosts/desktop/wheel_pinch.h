@@ -16,7 +16,8 @@ class WheelPinch {
   void Turn(engine::Vec2 pointer, float notches);
   // Once a step: glides the fingers on, and lifts them when the wheel has been still for a while.
   void Step();
-  void Lift();
+  // Makes way for a click. False while the fingers have only just landed: their lift would pass for a tap.
+  bool Lift();
 
  private:
   std::array<engine::Touch, 2> Fingers() const;
@@ -27,6 +28,7 @@ class WheelPinch {
   engine::Vec2 m_center;
   float m_gap = 0;
   float m_wantedGap = 0;
+  int m_heldSteps = 0;
   int m_idleSteps = 0;
 };
 

@@ -1,0 +1,171 @@
+// The real renderer, fonts and mixer.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/player.h"
+
+namespace tavin {
+namespace {
+
+using Pixel = std::array<int, 3>;
+
+Pixel PixelAt(const Bitmap& bitmap, int x, int y) {
+  const std::span pixel = bitmap.Bytes().subspan((y * bitmap.Width() + x) * Bitmap::kBytesPerPixel);
+  return {pixel[0], pixel[1], pixel[2]};
+}
+
+void ExpectColor(const Pixel& actual, const Pixel& expected) {
+  for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(actual[channel], expected[channel], 2);
+}
+
+// A 100 x 100 picture on a 200 x 100 surface: picture x is surface x - 50.
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() { m_renderer.SetSurfaceSize({200, 100}); }
+
+  // Two pixels, side by side.
+  const Texture& MakeTexture(const std::array<std::uint8_t, 8>& bytes) {
+    Texture& texture = m_textures.emplace_back();
+    texture.file = m_folder.Path() / Format("%d.png", m_textures.size());
+    const Bitmap bitmap(2, 1);
+    std::ranges::copy(bytes, bitmap.Bytes().begin());
+    bitmap.SavePng(texture.file);
+    m_picture.textures.push_back(&texture);
+    return texture;
+  }
+  const Texture& White() { return MakeTexture({255, 255, 255, 255, 255, 255, 255, 255}); }
+
+  static void Fill(DrawList& list, const Texture& texture, Color tint = {}) {
+    list.Add(texture, {0, 0, 2, 1}, {{}, {100, 100}}, {}, tint);
+  }
+
+  Bitmap Draw() {
+    m_picture.winSize = {100, 100};
+    m_renderer.Draw(m_picture);
+    return m_renderer.ReadPixels();
+  }
+
+  TempFolder m_folder;
+  GlWindow m_window{GlWindow::Kind::kOffscreen, "", {200, 100}};
+  GlRenderer m_renderer;
+  std::deque<Texture> m_textures;
+  Picture m_picture;
+};
+
+TEST_F(RendererTest, LetterboxesAndClips) {
+  const Texture& white = White();
+  Fill(m_picture.scene, white, {255, 0, 0});
+  m_picture.scene.SetClip(Rect{{10, 60}, {20, 30}});
+  Fill(m_picture.scene, white, {0, 255, 0});
+
+  const Bitmap shot = Draw();
+  for (const int x : {49, 150}) EXPECT_EQ(PixelAt(shot, x, 50), (Pixel{0, 0, 0}));
+  for (const int x : {50, 59, 80, 149}) EXPECT_EQ(PixelAt(shot, x, 20), (Pixel{255, 0, 0}));
+  for (const int y : {9, 40}) EXPECT_EQ(PixelAt(shot, 70, y), (Pixel{255, 0, 0}));
+  EXPECT_EQ(PixelAt(shot, 60, 10), (Pixel{0, 255, 0}));
+  EXPECT_EQ(PixelAt(shot, 79, 39), (Pixel{0, 255, 0}));
+}
+
+TEST_F(RendererTest, TheColourOfClearPixelsDoesNotBleed) {
+  Fill(m_picture.scene, White(), {0, 0, 255});
+  Fill(m_picture.scene, MakeTexture({255, 0, 0, 255, 0, 255, 0, 0}));
+  ExpectColor(PixelAt(Draw(), 100, 50), {125, 0, 130});
+}
+
+TEST_F(RendererTest, TheVeilFadesAsAWhole) {
+  const Texture& white = White();
+  Fill(m_picture.scene, white, {0, 0, 200});
+  Fill(m_picture.veil, white, {200, 0, 0});
+  m_picture.veil.SetClip(Rect{{0, 50}, {100, 50}});
+  Fill(m_picture.veil, white, {0, 200, 0});
+  m_picture.veilOpacity = 0.25f;
+
+  const Bitmap shot = Draw();
+  ExpectColor(PixelAt(shot, 100, 25), {0, 50, 150});
+  ExpectColor(PixelAt(shot, 100, 75), {50, 0, 150});
+}
+
+TEST_F(RendererTest, FollowsAGlyphPageAsItGrowsAndSkipsABrokenPicture) {
+  Texture broken;
+  broken.file = m_folder.Path() / "absent.png";
+  m_picture.textures.push_back(&broken);
+  Texture page{.file = {}, .pageSize = 2, .coverage = {0, 0, 0, 0}, .usedRows = 1, .revision = 1};
+  Fill(m_picture.scene, page, {255, 255, 0});
+  Fill(m_picture.scene, broken);
+  EXPECT_EQ(PixelAt(Draw(), 100, 10), (Pixel{0, 0, 0}));
+
+  page.coverage = {255, 255, 0, 0};
+  ++page.revision;
+  EXPECT_EQ(PixelAt(Draw(), 100, 10), (Pixel{255, 255, 0}));
+}
+
+TEST(ContextLossTest, ThePictureComesBackUnderTheRunningScene) {
+  Player player;
+  player.Options().size = {640, 360};
+  player.Launch();
+  player.Wait(2000);
+  const Bitmap before = player.Game().Capture();
+  ASSERT_GT(std::ranges::count_if(before.Bytes(), [](int byte) { return byte > 0 && byte < 255; }), 10'000);
+
+  int notices = 0;
+  const auto subscription = Director::Get().GetNotifications().Observe(kComeToForeground, [&] { ++notices; });
+  player.Game().RenewContext();
+  EXPECT_TRUE(std::ranges::equal(player.Game().Capture().Bytes(), before.Bytes()));
+  EXPECT_EQ(notices, 1);
+  player.Wait(1100);
+  EXPECT_EQ(player.SceneName(), "KPrologue") << "the loading screen started again";
+}
+
+TEST(FontTest, BothFontsHoldTheUnusualLettersOfTheTexts) {
+  constexpr char32_t kAbsent = U'\U0001F600';
+  FreeTypeFonts fonts;
+  for (const char* name : {"NanumSquareRoundB.ttf", "NanumGothic.ttf"}) {
+    const std::filesystem::path font = std::filesystem::path(TAVIN_ASSET_DIR) / name;
+    for (const char32_t letter : std::u32string_view(U"‘’“”원")) {
+      EXPECT_NE(fonts.Rasterize(font, letter, 40).coverage, fonts.Rasterize(font, kAbsent, 40).coverage);
+      EXPECT_GT(fonts.Advance(font, letter), 0);
+    }
+  }
+  EXPECT_TRUE(fonts.Rasterize("absent.ttf", U'A', 40).coverage.empty());
+}
+
+// SDL's disk driver writes what the speakers would have played.
+class MixerTest : public testing::Test {
+ protected:
+  bool IsHeard(const std::function<void(AudioPort&)>& play) {
+    SDL_setenv("SDL_AUDIODRIVER", "disk", true);
+    SDL_setenv("SDL_DISKAUDIOFILE", (m_folder.Path() / "out.raw").c_str(), true);
+    const Files files(m_folder.Path(), m_folder.Path());
+    const auto recording = [&] { return files.ReadAsset("out.raw").value_or(""); };
+
+    const std::unique_ptr<AudioPort> audio = OpenAudio();
+    play(*audio);
+    // What was mixed during `play` may still be on its way to the file.
+    const std::size_t start = recording().size() + kLagBytes;
+    for (int i = 0; i < 1000 && recording().size() < start + kListenBytes; ++i) SDL_Delay(10);
+    return recording().substr(start).find_first_not_of('\0') != std::string::npos;
+  }
+
+  static constexpr std::size_t kLagBytes = 16'384;
+  static constexpr std::size_t kListenBytes = 32'768;
+  TempFolder m_folder;
+  const std::filesystem::path m_assets = TAVIN_ASSET_DIR;
+};
+
+TEST_F(MixerTest, PlaysByContentAndStopsById) {
+  const std::filesystem::path misnamed = m_assets / "fire2.m4a";
+  EXPECT_TRUE(IsHeard([&](AudioPort& audio) { audio.PlayEffect(misnamed, true); }));
+  EXPECT_TRUE(IsHeard([&](AudioPort& audio) { audio.PlayMusic(m_assets / "MAINBGM.ogg", true); }));
+  EXPECT_FALSE(IsHeard([&](AudioPort& audio) { audio.StopEffect(audio.PlayEffect(misnamed, true)); }));
+  EXPECT_TRUE(IsHeard([&](AudioPort& audio) {
+    const SoundId stale = audio.PlayEffect(m_assets / "hit.ogg", false);
+    audio.StopAllEffects();
+    audio.PlayEffect(misnamed, true);
+    audio.StopEffect(stale);
+  }));
+}
+
+}  // namespace
+}  // namespace tavin

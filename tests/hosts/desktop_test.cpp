@@ -1,0 +1,195 @@
+// The desktop host: its input, its pace, and the real program in a real window.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/engine.h"
+#include "core/messages.h"
+#include "engine/backends/audio.h"
+#include "hosts/desktop/desktop_input.h"
+#include "hosts/desktop/free_store.h"
+#include "hosts/step_pacer.h"
+#include "support/shell.h"
+#include "support/temp_folder.h"
+
+namespace tavin {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Notes each event as its phase, the number of fingers and their midpoint.
+class Recorder : public Layer {
+ public:
+  Recorder() : Layer("Recorder") {}
+
+  void TouchesBegan(Touches touches) override { Note("down", touches); }
+  void TouchesMoved(Touches touches) override { Note("move", touches); }
+  void TouchesEnded(Touches touches) override { Note("up", touches); }
+
+  std::vector<std::string> events;
+  std::vector<float> gaps;
+
+ private:
+  void Note(std::string_view phase, Touches touches) {
+    const Vec2 first = touches.front().location, last = touches.back().location;
+    const Vec2 middle = (first + last) * 0.5f;
+    const std::string event = Format("%s %d at %.0f %.0f", phase, touches.size(), middle.x, middle.y);
+    if (events.empty() || events.back() != event) events.push_back(event);
+    gaps.push_back(Distance(first, last));
+  }
+};
+
+// A window of 960 x 740 points on a dense display: the picture is 960 x 540, between bars of 100.
+class DesktopInputTest : public testing::Test {
+ protected:
+  DesktopInputTest() {
+    m_application.RendererNativeInit(1920, 1080);
+    auto scene = std::make_unique<Scene>();
+    m_recorder = scene->Add<Recorder>({});
+    Director::Get().ReplaceScene(std::move(scene));
+    m_input.SetWindowSize({960, 740}, {1920, 1480});
+  }
+
+  SDL_Event& Next(SDL_EventType type) {
+    m_event = {};
+    m_event.type = type;
+    return m_event;
+  }
+  void Mouse(SDL_EventType type, int x, int y) {
+    if (type == SDL_MOUSEMOTION) {
+      Next(type).motion.x = x;
+      m_event.motion.y = y;
+    } else {
+      Next(type).button.button = SDL_BUTTON_LEFT;
+      m_event.button.x = x;
+      m_event.button.y = y;
+    }
+    m_input.Handle(m_event);
+  }
+  void Wheel(float notches) {
+    Next(SDL_MOUSEWHEEL).wheel.preciseY = notches;
+    m_input.Handle(m_event);
+  }
+  void Finger(SDL_EventType type, SDL_FingerID id, float x) {
+    Next(type).tfinger.fingerId = id;
+    m_event.tfinger.x = x;
+    m_event.tfinger.y = 0.5f;
+    m_input.Handle(m_event);
+  }
+  void Window(SDL_WindowEventID what) {
+    Next(SDL_WINDOWEVENT).window.event = what;
+    m_input.Handle(m_event);
+  }
+  void Step(int count) {
+    while (count-- > 0) m_input.Step();
+  }
+
+  TempFolder m_saves;
+  SilentAudio m_audio;
+  FreeStore m_store;
+  Application m_application{{TAVIN_ASSET_DIR, m_saves.Path()}, {[] { return 1; }, &m_store}, m_audio};
+  DesktopInput m_input{m_application};
+  Recorder* m_recorder;
+  SDL_Event m_event{};
+};
+
+TEST_F(DesktopInputTest, TheMouseIsAFingerWithinTheLetterbox) {
+  Mouse(SDL_MOUSEMOTION, 5, 5);
+  Mouse(SDL_MOUSEBUTTONDOWN, 0, 640);
+  Wheel(1);
+  Mouse(SDL_MOUSEMOTION, 480, 370);
+  Mouse(SDL_MOUSEBUTTONUP, 960, 100);
+  EXPECT_THAT(m_recorder->events, ElementsAre("down 1 at 0 0", "move 1 at 960 540", "up 1 at 1920 1080"));
+}
+
+TEST_F(DesktopInputTest, TheWheelIsOnePinchUntilItRests) {
+  Mouse(SDL_MOUSEMOTION, 100, 540);
+  Wheel(1);
+  Mouse(SDL_MOUSEBUTTONDOWN, 100, 540);  // Too soon: the pinch would end as a tap.
+  Step(14);
+  Wheel(2);
+  Step(14);
+  EXPECT_THAT(m_recorder->events, ElementsAre("down 2 at 200 200", "move 2 at 200 200"));
+  Step(1);
+  EXPECT_EQ(m_recorder->events.back(), "up 2 at 200 200");
+  EXPECT_TRUE(std::ranges::is_sorted(m_recorder->gaps));
+  EXPECT_NEAR(m_recorder->gaps.back() - m_recorder->gaps.front(), 210, 1);
+}
+
+TEST_F(DesktopInputTest, RealFingersMoveTogether) {
+  Finger(SDL_FINGERDOWN, 1LL << 40, 0.25f);
+  Finger(SDL_FINGERDOWN, 0, 0.5f);
+  Finger(SDL_FINGERMOTION, 0, 0.75f);
+  Step(1);
+  Finger(SDL_FINGERUP, 0, 0.75f);
+  EXPECT_THAT(m_recorder->events,
+              ElementsAre("down 1 at 480 540", "down 1 at 960 540", "move 2 at 960 540", "up 1 at 1440 540"));
+}
+
+TEST_F(DesktopInputTest, MinimisingPausesAndClosingWarnsTheGameFirst) {
+  Director& director = Director::Get();
+  Window(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_FALSE(director.IsAnimating());
+  Window(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_TRUE(director.IsAnimating());
+
+  bool warned = false;
+  const auto subscription =
+      director.GetNotifications().Observe(kWindowClosing, [&] { warned = !director.HasEnded(); });
+  m_input.Handle(Next(SDL_QUIT));
+  EXPECT_TRUE(warned && director.HasEnded());
+}
+
+TEST_F(DesktopInputTest, TheStoreGrantsAPackAfterTheCall) {
+  g_nCurrentMSG = NthMessage(GAME_MSG_CONFIRM_STONE_PACK, 2);
+  BuyMagicStone(2);
+  m_store.Deliver();
+  EXPECT_EQ(g_nCurrentMSG, NthMessage(GAME_MSG_PACK_PAID, 2));
+}
+
+TEST(StepPacerTest, SixtyStepsASecondAtAnyFrameRateButNoRaceAfterAStall) {
+  for (const auto frameTime : {4ms, 16ms, 40ms, 200ms}) {
+    StepPacer pacer;
+    const StepPacer::Clock::time_point start(1h);
+    int steps = 0;
+    for (auto now = start; now <= start + 10s; now += frameTime) steps += pacer.TakeDueSteps(now);
+    EXPECT_NEAR(steps, 600, 1);
+    EXPECT_EQ(pacer.TakeDueSteps(start + 1min), 1);
+  }
+}
+
+const std::string kGame = Quoted(TAVIN_BINARY_DIR "/tavin") + " --assets " + Quoted(TAVIN_ASSET_DIR);
+
+TEST(DesktopProgramTest, SaysWhatIsWrongInOneLine) {
+  for (const auto& [options, complaint] : {std::pair{"", "no display"},
+                                           {"--assets nowhere", "no assets in nowhere"},
+                                           {"--save-dir in/saves", "can't keep saves"},
+                                           {"--size 12", "not a size"},
+                                           {"--size", "needs a value"},
+                                           {"--fast", "unknown option --fast"}}) {
+    const ShellResult result = RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kGame +
+                                        " --save-dir . " + options);
+    EXPECT_NE(result.status, 0);
+    EXPECT_THAT(result.errors, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+  }
+}
+
+TEST(DesktopProgramTest, EscClosesTheWindowOfTheLoadingScreen) {
+  const ShellResult result = RunShell("xvfb-run --auto-servernum sh -eu", Format(R"(
+      unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+      XDG_DATA_HOME="$PWD" SDL_AUDIODRIVER=none timeout --signal=KILL 60 %s --size 640x360 &
+      timeout 60 xdotool search --sync --onlyvisible --name '^Tavin$' windowfocus --sync
+      sleep 0.3
+      kill -0 $!
+      xdotool key Escape
+      wait $!
+      test -d tavin)",
+                                                                                 kGame));
+  EXPECT_EQ(result.status, 0) << result.output << result.errors;
+  EXPECT_THAT(result.output + result.errors, HasSubstr("Playing without sound"));
+}
+
+}  // namespace
+}  // namespace tavin
