@@ -80,7 +80,7 @@ TEST_F(JniTest, TheBackKeyEndsTheGameUnlessItIsPausedOrNotYetLaunched) {
 
 TEST_F(JniTest, SignsInSendsScoresAndBuysStones) {
   StartInTown();
-  Press("SHOP", 1600);
+  Press("shop.png", 1100);
   for (const auto& [pack, answer] : {std::pair{"5500won.png", "pay"}, {"1100won.png", "refuse"}}) {
     Press(pack);
     Press("button_ok2.png");
@@ -90,11 +90,11 @@ TEST_F(JniTest, SignsInSendsScoresAndBuysStones) {
     Press("button_ok2.png");
   }
   Say("pay frames 5");  // Too late: the purchase was refused.
+  Press("button_home50.png");
 
   const std::string calls = RunInJava().output;
-  EXPECT_THAT(calls, HasSubstr("score Rizezi 42\n"));
-  EXPECT_THAT(calls, HasSubstr("score Tavin "));
-  EXPECT_THAT(calls, testing::EndsWith("sell 5500\nsell 1100\n"));
+  EXPECT_EQ(calls, Format("score Rizezi 42\nsell 5500\nsell 1100\nscore Rizezi 42\nscore Tavin %d\n",
+                          g_nTAVINPOWER));
   EXPECT_EQ(StonesSavedInJava(), 9 + 50);
 }
 
@@ -102,7 +102,7 @@ TEST_F(JniTest, AFailedCallDoesNotBreakTheNext) {
   StartInTown();
   for (const std::string activity : {"throwing", "bare", "none", "sound"}) {
     Say("activity " + activity);
-    Press("ACHIEVE");
+    Press("gem_half.png");
   }
 
   const ShellResult result = RunInJava();
