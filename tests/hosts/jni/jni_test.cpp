@@ -98,6 +98,28 @@ TEST_F(JniTest, SignsInSendsScoresAndBuysStones) {
   EXPECT_EQ(StonesSavedInJava(), 9 + 50);
 }
 
+TEST_F(JniTest, EachPackIsCreditedOnceAndOneThatCannotBeSoldFails) {
+  StartInTown();
+  Press("shop.png");
+  const auto buy = [this](int won, bool paid, std::string_view javaAnswers) {
+    Press(Format("%dwon.png", won), 50);
+    Press("button_ok2.png", 50);
+    Say(javaAnswers);
+    Game().AnswerPurchase(paid);
+    Pass(50);
+    Press("button_ok2.png", 50);
+  };
+
+  // Had this one not failed by itself, the price buttons would stay hidden and nothing more be sold.
+  Say("activity throwing");
+  buy(1100, false, "activity sound");
+  for (const int won : {1100, 5500, 11000, 33000, 55000, 99000}) buy(won, true, "pay pay refuse");
+
+  EXPECT_THAT(RunInJava().output,
+              testing::EndsWith("\nsell 1100\nsell 5500\nsell 11000\nsell 33000\nsell 55000\nsell 99000\n"));
+  EXPECT_EQ(StonesSavedInJava(), 9 + 10 + 50 + 110 + 360 + 650 + 1260);
+}
+
 TEST_F(JniTest, AFailedCallDoesNotBreakTheNext) {
   StartInTown();
   for (const std::string activity : {"throwing", "bare", "none", "sound"}) {
