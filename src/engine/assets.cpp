@@ -1,6 +1,7 @@
 #include "engine/assets.h"
 
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -18,6 +19,29 @@ pugi::xml_node ValueOf(pugi::xml_node dict, std::string_view key) {
 
 float NumberOf(pugi::xml_node dict, std::string_view key) { return ValueOf(dict, key).text().as_float(); }
 
+// docs/art.md describes the entry of a frame.
+std::vector<Piece> ReadPieces(pugi::xml_node entry, Size size) {
+  const auto number = [&](std::string_view key) { return NumberOf(entry, key); };
+  const Rect painted{{number("marginLeft"), number("marginBottom")},
+                     {size.width - number("marginLeft") - number("marginRight"),
+                      size.height - number("marginTop") - number("marginBottom")}};
+  const pugi::xml_node tiles = ValueOf(entry, "tiles");
+  if (!tiles) return {{{number("x"), number("y"), number("width"), number("height")}, painted}};
+
+  const Vec2 unit{painted.size.width / number("width"), painted.size.height / number("height")};
+  std::vector<Piece> pieces;
+  std::istringstream numbers(tiles.child_value());
+  for (int x, y, width, height, left, top, span;
+       numbers >> x >> y >> width >> height >> left >> top >> span;) {
+    const Vec2 corner{x, y};
+    const Size extent{width, height};
+    pieces.push_back({{corner.x, corner.y, extent.width, extent.height},
+                      {{painted.Left() + left * unit.x, painted.Top() - (top + height) * unit.y},
+                       {span * unit.x, height * unit.y}}});
+  }
+  return pieces;
+}
+
 Assets& RunningAssets() { return Director::Get().GetAssets(); }
 
 }  // namespace
@@ -34,14 +58,8 @@ Atlas::Atlas(Assets& assets, const Files& files, std::string_view propertyList) 
 
   for (const pugi::xml_node key : ValueOf(root, "frames").children("key")) {
     const pugi::xml_node entry = key.next_sibling();
-    m_frames[key.child_value()] = {
-        .name = key.child_value(),
-        .texture = &m_texture,
-        .pixels = {NumberOf(entry, "x"), NumberOf(entry, "y"), NumberOf(entry, "width"),
-                   NumberOf(entry, "height")},
-        .size = {NumberOf(entry, "designWidth"), NumberOf(entry, "designHeight")},
-        .margins = {NumberOf(entry, "marginLeft"), NumberOf(entry, "marginRight"),
-                    NumberOf(entry, "marginTop"), NumberOf(entry, "marginBottom")}};
+    const Size size{NumberOf(entry, "designWidth"), NumberOf(entry, "designHeight")};
+    m_frames[key.child_value()] = {key.child_value(), &m_texture, size, ReadPieces(entry, size)};
   }
 }
 

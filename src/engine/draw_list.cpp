@@ -29,20 +29,23 @@ void DrawList::Add(const Texture& texture, const PixelRect& pixels, const Rect& 
 }
 
 void DrawList::Add(const Frame& frame, const Transform& toScreen, Color tint) {
-  if (frame.texture) Add(*frame.texture, frame.pixels, frame.Painted(), toScreen, tint);
+  for (const Piece& piece : frame.pieces) Add(*frame.texture, piece.pixels, piece.area, toScreen, tint);
 }
 
 void DrawList::Add(const Frame& frame, const Rect& part, const Rect& area, const Transform& toScreen) {
-  const std::optional<Rect> shown = part.Overlap(frame.Painted());
-  if (!frame.texture || !shown) return;
-  const Vec2 first = frame.TexelAt({shown->Left(), shown->Top()});
-  const Vec2 last = frame.TexelAt({shown->Right(), shown->Bottom()});
+  if (part.size.width <= 0 || part.size.height <= 0) return;
   const Vec2 stretch{area.size.width / part.size.width, area.size.height / part.size.height};
-  const Transform toArea{.a = stretch.x,
-                         .d = stretch.y,
-                         .tx = area.Left() - part.Left() * stretch.x,
-                         .ty = area.Bottom() - part.Bottom() * stretch.y};
-  Add(*frame.texture, {first.x, first.y, last.x - first.x, last.y - first.y}, *shown, toScreen * toArea);
+  const Transform stretched = toScreen * Transform{.a = stretch.x,
+                                                   .d = stretch.y,
+                                                   .tx = area.Left() - part.Left() * stretch.x,
+                                                   .ty = area.Bottom() - part.Bottom() * stretch.y};
+  for (const Piece& piece : frame.pieces) {
+    const std::optional<Rect> shown = part.Overlap(piece.area);
+    if (!shown) continue;
+    const Vec2 first = piece.TexelAt({shown->Left(), shown->Top()});
+    const Vec2 last = piece.TexelAt({shown->Right(), shown->Bottom()});
+    Add(*frame.texture, {first.x, first.y, last.x - first.x, last.y - first.y}, *shown, stretched);
+  }
 }
 
 }  // namespace engine

@@ -44,25 +44,28 @@ void ProgressTimer::SetPercent(float percent) { m_percent = percent > 0 ? std::m
 void ProgressTimer::Draw(DrawList& list, const Transform& toScreen) const {
   const Frame& frame = CurrentFrame();
   if (!frame.texture || m_percent == 0) return;
-  if (m_shape == Shape::kRadial) return DrawSweep(list, toScreen);
+  if (m_shape == Shape::kRadial) {
+    for (const Piece& piece : frame.pieces) DrawSweep(piece, list, toScreen);
+    return;
+  }
 
   const Rect filled{{}, {frame.size.width * m_percent / 100, frame.size.height}};
   list.Add(frame, filled, filled, toScreen);
 }
 
 // Quarter by quarter, since the swept part of a quarter is convex.
-void ProgressTimer::DrawSweep(DrawList& list, const Transform& toScreen) const {
+void ProgressTimer::DrawSweep(const Piece& piece, DrawList& list, const Transform& toScreen) const {
   const Frame& frame = CurrentFrame();
   const Vec2 centre = frame.size.Center();
   const std::array<Vec2, 4> quarters{{centre, {centre.x, 0}, {}, {0, centre.y}}};
   const float swept = m_percent / 100;
   for (std::size_t quarter = 0; quarter < swept * quarters.size(); ++quarter) {
-    const auto box = Rect{quarters[quarter], {centre.x, centre.y}}.Overlap(frame.Painted());
+    const auto box = Rect{quarters[quarter], {centre.x, centre.y}}.Overlap(piece.area);
     if (!box) continue;
     const auto outline = CutAlong(*box, centre, Ray(std::min(swept, (quarter + 1) * 0.25f), frame.size));
     const auto vertex = [&](std::size_t index) {
       const Vec2 point = outline[std::min(index, outline.size() - 1)];
-      return Vertex{toScreen.Apply(point), frame.TexelAt(point), Color{}};
+      return Vertex{toScreen.Apply(point), piece.TexelAt(point), Color{}};
     };
     for (std::size_t i = 1; i + 1 < outline.size(); i += 2) {
       list.Add(*frame.texture, Quad{vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)});

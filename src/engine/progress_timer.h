@@ -25,7 +25,7 @@ class ProgressTimer : public Sprite {
   std::optional<Sighting> Describe() const override;
 
  private:
-  void DrawSweep(DrawList& list, const Transform& toScreen) const;
+  void DrawSweep(const Piece& piece, DrawList& list, const Transform& toScreen) const;
 
   Shape m_shape;
   float m_percent = 0;

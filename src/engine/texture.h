@@ -29,29 +29,23 @@ struct PixelRect {
   float x = 0, y = 0, width = 0, height = 0;
 };
 
-// The clear edges of a frame that the baker left out of its texture, in design units.
-struct Margins {
-  float left = 0, right = 0, top = 0, bottom = 0;
+// Some pixels of a frame, and where within the frame's design size they are painted.
+struct Piece {
+  PixelRect pixels;
+  Rect area;
+
+  Vec2 TexelAt(Vec2 point) const {
+    return {pixels.x + (point.x - area.Left()) / area.size.width * pixels.width,
+            pixels.y + (area.Top() - point.y) / area.size.height * pixels.height};
+  }
 };
 
 struct Frame {
   std::string name;
-  Texture* texture = nullptr;  // Null in the empty frame, which draws nothing.
-  PixelRect pixels;
-  Size size;  // In design units, margins included; a frame may be baked denser than this.
-  Margins margins = {};
-
-  // Where within `size` the pixels lie.
-  Rect Painted() const {
-    return {{margins.left, margins.bottom},
-            {size.width - margins.left - margins.right, size.height - margins.top - margins.bottom}};
-  }
-  // The place in the texture of a point of Painted().
-  Vec2 TexelAt(Vec2 point) const {
-    const Rect painted = Painted();
-    return {pixels.x + (point.x - painted.Left()) / painted.size.width * pixels.width,
-            pixels.y + (painted.Top() - point.y) / painted.size.height * pixels.height};
-  }
+  Texture* texture = nullptr;  // Null in the empty frame, which has no pieces.
+  Size size;                   // In design units; a frame may be baked denser than this.
+  // Clear parts are left out. Most frames are one piece; a large one is a mosaic of tiles.
+  std::vector<Piece> pieces;
 };
 
 }  // namespace engine

@@ -83,11 +83,18 @@ TEST_F(Drawing, TimersAndNineSlicesPaintTheirShare) {
   }
 }
 
-TEST_F(Drawing, ATrimmedFrameKeepsItsSizeAndPaintsOnlyItsOwnPlace) {
+// The same pixels stored whole, and as three tiles.
+class TrimmedFrame : public Drawing, public testing::WithParamInterface<std::string> {};
+INSTANTIATE_TEST_SUITE_P(
+    Storage, TrimmedFrame,
+    testing::Values(
+        "<key>x</key><integer>8</integer><key>y</key><integer>4</integer>",
+        "<key>tiles</key><string>8 4 140 30 0 0 140  8 34 50 70 0 30 50  58 34 90 70 50 30 90</string>"));
+
+TEST_P(TrimmedFrame, KeepsItsSizeAndPaintsOnlyItsOwnPlace) {
   // 100 by 100, of which x 20..90 and y 10..60 are painted, at two pixels a unit.
-  machine.Put("cut.plist", R"(<plist><dict><key>frames</key><dict><key>cut.png</key><dict>
-      <key>x</key><integer>8</integer><key>width</key><integer>140</integer>
-      <key>y</key><integer>4</integer><key>height</key><integer>100</integer>
+  machine.Put("cut.plist", "<plist><dict><key>frames</key><dict><key>cut.png</key><dict>" + GetParam() + R"(
+      <key>width</key><integer>140</integer><key>height</key><integer>100</integer>
       <key>designWidth</key><real>100</real><key>designHeight</key><real>100</real>
       <key>marginLeft</key><real>20</real><key>marginRight</key><real>10</real>
       <key>marginTop</key><real>40</real><key>marginBottom</key><real>10</real></dict></dict></dict></plist>)");

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "art/atlas.h"
 #include "art/packer.h"
 #include "art/rasterize.h"
@@ -147,6 +149,29 @@ TEST(Art, ATileIsSolidOutToTheEdgeOfItsPadding) {
   EXPECT_EQ(
       Entry(atlas, "frame.png"),
       (Numbers{{"x", 4}, {"y", 4}, {"width", 8}, {"height", 8}, {"designWidth", 5}, {"designHeight", 5}}));
+}
+
+TEST(Art, ALargeFrameIsPutTogetherExactlyFromFarFewerPixels) {
+  const Frame panel = Draw(R"svg(<svg width="610" height="305">
+      <linearGradient id="fade" x2="0" y2="1"><stop stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+      <path d="M0 0H610V305H300V200H0Z" fill="url(#fade)"/><circle cx="95" cy="100" r="40" fill="#0f0"/></svg>)svg");
+  const Atlas atlas = BuildAtlas("DIALOG_UI", {&panel, 1});
+  EXPECT_LT(atlas.texture.pixels.size(), panel.image.pixels.size() / 2);
+
+  Image rebuilt{610, 305};
+  std::istringstream tiles(atlas.propertyList.substr(atlas.propertyList.find("<string>\n") + 8));
+  for (int x, y, width, height, left, top, span; tiles >> x >> y >> width >> height >> left >> top >> span;) {
+    for (int row = 0; row < height; ++row) {
+      for (int column = 0; column < span; ++column) {
+        const Pixel pixel = atlas.texture.At(x + column * width / span, y + row);
+        if (pixel.a > 0) rebuilt.At(left + column, top + row) = pixel;
+      }
+      if (left > 0) {
+        ASSERT_EQ(atlas.texture.At(x - 1, y + row).a, panel.image.At(left - 1, top + row).a) << "the border";
+      }
+    }
+  }
+  EXPECT_TRUE(rebuilt == panel.image);
 }
 
 TEST(Art, ClearMarginsAreLeftOutAndEqualPicturesStoredOnce) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <sstream>
 
+#include "art/cutting.h"
 #include "art/packer.h"
 #include "support.h"
 
@@ -14,63 +16,80 @@ namespace {
 constexpr std::array<std::string_view, 2> kMipmappedAtlases{"OBJ_LIST", "FieldMob114"};
 
 // A frame's cell is a multiple of its padding, so with 4 the first two mipmap levels never mix neighbours.
-constexpr int kPadding = 2;
+constexpr int kPadding = 1;
 constexpr int kMipmapPadding = 4;
 
-// A trimmed frame keeps a clear rim this wide, for filtering to fade its edge into.
-constexpr int kRim = 2;
+// A frame of this many pixels is stored as tiles, so that its clear and repeated parts cost nothing.
+// Mipmaps would mix a tile with the strangers beside it, so those atlases keep their frames whole.
+constexpr std::size_t kSmallestMosaic = 60'000;
 
-// The part of a frame's image that is kept, and where it lies in the texture.
-struct Placement {
-  Box kept;
-  int x = 0, y = 0;
+// The images that a texture is packed from, each held once.
+class Cells {
+ public:
+  std::size_t Add(Image image) {
+    std::string bytes(reinterpret_cast<const char*>(image.pixels.data()),
+                      image.pixels.size() * sizeof(Pixel));
+    const auto [known, isNew] = m_indices.try_emplace({image.width, std::move(bytes)}, m_images.size());
+    if (isNew) m_images.push_back(std::move(image));
+    return known->second;
+  }
+
+  Packing Arrange() const {
+    std::vector<Box> boxes;
+    for (const Image& image : m_images) boxes.push_back({0, 0, image.width, image.height});
+    return Pack(boxes, kMaxTextureSide);
+  }
+
+  Image Paint(const Packing& packing) const {
+    Image texture{packing.width, packing.height};
+    for (std::size_t i = 0; i < m_images.size(); ++i) {
+      const Box& box = packing.boxes[i];
+      for (int y = 0; y < box.height; ++y)
+        std::copy_n(&m_images[i].At(0, y), box.width, &texture.At(box.x, box.y + y));
+    }
+    return texture;
+  }
+
+ private:
+  std::vector<Image> m_images;
+  std::map<std::pair<int, std::string>, std::size_t> m_indices;
 };
 
-// The smallest box that holds all that can be seen, with its rim. Of a clear image one pixel is kept.
-Box VisibleBox(const Image& image) {
-  int left = image.width, top = image.height, right = 0, bottom = 0;
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      if (image.At(x, y).a == 0) continue;
-      left = std::min(left, x - kRim);
-      top = std::min(top, y - kRim);
-      right = std::max(right, x + 1 + kRim);
-      bottom = std::max(bottom, y + 1 + kRim);
-    }
+// How a frame is stored: whole in one cell, or as tiles.
+struct Storage {
+  struct StoredTile {
+    std::size_t cell;
+    Box place;
+  };
+
+  Box kept;  // The part of the image that trimming left.
+  std::size_t cell = 0;
+  int padding = 0;
+  std::vector<StoredTile> tiles = {};
+};
+
+Storage Store(const Image& whole, bool mipmaps, Cells& cells) {
+  Storage storage{.kept = VisibleBox(whole), .padding = mipmaps ? kMipmapPadding : kPadding};
+  const Image image = Window(whole, storage.kept);
+  if (!mipmaps && image.pixels.size() >= kSmallestMosaic) {
+    for (Tile& tile : CutIntoTiles(image))
+      storage.tiles.push_back({cells.Add(std::move(tile.cell)), tile.place});
+  } else {
+    const int padding = storage.padding;
+    const auto padded = [&](int side) { return (side + padding - 1) / padding * padding + 2 * padding; };
+    storage.cell = cells.Add(Window(image, {-padding, -padding, padded(image.width), padded(image.height)}));
   }
-  if (right == 0) return {0, 0, 1, 1};
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  return {left, top, std::min(right, image.width) - left, std::min(bottom, image.height) - top};
+  return storage;
 }
 
-Image Crop(const Image& image, const Box& box) {
-  Image part{box.width, box.height};
-  for (int y = 0; y < box.height; ++y) std::copy_n(&image.At(box.x, box.y + y), box.width, &part.At(0, y));
-  return part;
-}
-
-// Clear pixels beside a shape take its colour, or filtering would give the shape a dark fringe.
-Pixel BledPixel(const Image& image, int x, int y) {
-  if (image.At(x, y).a > 0) return image.At(x, y);
-  Pixel strongest;
-  for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, image.height - 1); ++nearY) {
-    for (int nearX = std::max(x - 1, 0); nearX <= std::min(x + 1, image.width - 1); ++nearX) {
-      if (image.At(nearX, nearY).a > strongest.a) strongest = image.At(nearX, nearY);
-    }
+std::string TileList(const Storage& storage, std::span<const Box> cells) {
+  std::string list;
+  for (const auto& [index, place] : storage.tiles) {
+    const Box& cell = cells[index];
+    list += fmt::format("\n{} {} {} {} {} {} {}", cell.x + kTileBorder, cell.y + kTileBorder,
+                        cell.width - 2 * kTileBorder, place.height, place.x, place.y, place.width);
   }
-  strongest.a = 0;
-  return strongest;
-}
-
-// Copies `image` into `cell`, `padding` from its corner, and repeats its edges out to the cell's borders.
-void Blit(const Image& image, const Box& cell, int padding, Image& texture) {
-  for (int y = cell.y; y < cell.Bottom(); ++y) {
-    for (int x = cell.x; x < cell.Right(); ++x) {
-      texture.At(x, y) = BledPixel(image, std::clamp(x - cell.x - padding, 0, image.width - 1),
-                                   std::clamp(y - cell.y - padding, 0, image.height - 1));
-    }
-  }
+  return list;
 }
 
 pugi::xml_node AddEntry(pugi::xml_node dict, const std::string& key, const char* type) {
@@ -78,10 +97,14 @@ pugi::xml_node AddEntry(pugi::xml_node dict, const std::string& key, const char*
   return dict.append_child(type);
 }
 
-void Describe(const Frame& frame, const Placement& place, pugi::xml_node entry) {
-  const Box& kept = place.kept;
-  AddEntry(entry, "x", "integer").text() = place.x;
-  AddEntry(entry, "y", "integer").text() = place.y;
+void Describe(const Frame& frame, const Storage& storage, std::span<const Box> cells, pugi::xml_node entry) {
+  const Box& kept = storage.kept;
+  if (storage.tiles.empty()) {
+    AddEntry(entry, "x", "integer").text() = cells[storage.cell].x + storage.padding;
+    AddEntry(entry, "y", "integer").text() = cells[storage.cell].y + storage.padding;
+  } else {
+    AddEntry(entry, "tiles", "string").text() = TileList(storage, cells).c_str();
+  }
   AddEntry(entry, "width", "integer").text() = kept.width;
   AddEntry(entry, "height", "integer").text() = kept.height;
 
@@ -99,7 +122,7 @@ void Describe(const Frame& frame, const Placement& place, pugi::xml_node entry) 
 }
 
 std::string PropertyList(const std::string& texture, bool mipmaps, std::span<const Frame> frames,
-                         std::span<const Placement> places) {
+                         std::span<const Storage> storages, std::span<const Box> cells) {
   pugi::xml_document document;
   auto plist = document.append_child("plist");
   plist.append_attribute("version") = "1.0";
@@ -108,7 +131,7 @@ std::string PropertyList(const std::string& texture, bool mipmaps, std::span<con
   AddEntry(root, "mipmaps", mipmaps ? "true" : "false");
   const auto list = AddEntry(root, "frames", "dict");
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    Describe(frames[i], places[i], AddEntry(list, frames[i].name, "dict"));
+    Describe(frames[i], storages[i], cells, AddEntry(list, frames[i].name, "dict"));
   }
   std::ostringstream text;
   document.save(text, " ");
@@ -119,38 +142,18 @@ std::string PropertyList(const std::string& texture, bool mipmaps, std::span<con
 
 Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames) {
   const bool mipmaps = std::ranges::find(kMipmappedAtlases, name) != kMipmappedAtlases.end();
-  const int padding = mipmaps ? kMipmapPadding : kPadding;
-  const auto padded = [&](int side) { return (side + padding - 1) / padding * padding + 2 * padding; };
-
-  // Frames that look the same once trimmed share one image.
-  std::vector<Image> images;
-  std::vector<std::size_t> imageOf;
-  std::vector<Placement> places;
-  for (const Frame& frame : frames) {
-    places.push_back({VisibleBox(frame.image)});
-    Image image = Crop(frame.image, places.back().kept);
-    imageOf.push_back(std::ranges::find(images, image) - images.begin());
-    if (imageOf.back() == images.size()) images.push_back(std::move(image));
-  }
-
-  std::vector<Box> cells;
-  for (const Image& image : images) cells.push_back({0, 0, padded(image.width), padded(image.height)});
-  const Packing packing = Pack(cells, kMaxTextureSide);
-
-  Image texture{packing.width, packing.height};
-  for (std::size_t i = 0; i < images.size(); ++i) Blit(images[i], packing.boxes[i], padding, texture);
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    places[i].x = packing.boxes[imageOf[i]].x + padding;
-    places[i].y = packing.boxes[imageOf[i]].y + padding;
-  }
-  return {std::move(texture), PropertyList(name + ".png", mipmaps, frames, places)};
+  Cells cells;
+  std::vector<Storage> storages;
+  for (const Frame& frame : frames) storages.push_back(Store(frame.image, mipmaps, cells));
+  const Packing packing = cells.Arrange();
+  return {cells.Paint(packing), PropertyList(name + ".png", mipmaps, frames, storages, packing.boxes)};
 }
 
 Atlas BuildPicture(const Frame& frame) {
-  const Placement place{VisibleBox(frame.image)};
-  Image texture{place.kept.width, place.kept.height};
-  Blit(Crop(frame.image, place.kept), {0, 0, texture.width, texture.height}, 0, texture);
-  return {std::move(texture), PropertyList(frame.name, false, {&frame, 1}, {&place, 1})};
+  const Storage storage{VisibleBox(frame.image)};
+  const Box cell{0, 0, storage.kept.width, storage.kept.height};
+  return {Window(frame.image, storage.kept),
+          PropertyList(frame.name, false, {&frame, 1}, {&storage, 1}, {&cell, 1})};
 }
 
 }  // namespace tavin::bake

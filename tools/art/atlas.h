@@ -13,8 +13,7 @@ struct Atlas {
   std::string propertyList;
 };
 
-// Packs the frames of the atlas `name`, each trimmed of its clear margins and surrounded by copies of its
-// edge pixels.
+// Packs the frames of the atlas `name`, trimmed of what is clear and holding what is equal only once.
 Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames);
 
 // A picture file: the trimmed frame is the whole texture.

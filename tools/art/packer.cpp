@@ -9,7 +9,7 @@
 namespace tavin::bake {
 namespace {
 
-constexpr int kWidthStep = 32;
+constexpr int kWidthStep = 64;
 
 bool Overlap(const Box& a, const Box& b) {
   return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
