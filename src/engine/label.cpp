@@ -1,6 +1,7 @@
 #include "engine/label.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 
@@ -12,6 +13,10 @@ namespace {
 // In ems.
 constexpr float kLineHeight = 1.15f;
 constexpr float kBaseline = 0.23f;  // Above the bottom of the line.
+constexpr float kOutlineWidth = 0.09f;
+
+constexpr std::array<Vec2, 8> kOutlineDirections{
+    {{1, 0}, {0.7, 0.7}, {0, 1}, {-0.7, 0.7}, {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}}};
 
 constexpr float kLargestGlyph = 320;  // Pixels to the em.
 
@@ -132,13 +137,19 @@ void Label::Draw(DrawList& list, const Transform& toScreen) const {
     }
   }
 
-  for (const Letter& letter : layout.letters) {
-    const Glyph& glyph = *letter.glyph;
-    if (!glyph.page) continue;
-    const Rect area{letter.pen + glyph.area.origin * m_style.size,
-                    {glyph.area.size.width * m_style.size, glyph.area.size.height * m_style.size}};
-    list.Add(*glyph.page, glyph.pixels, area, toScreen, m_style.color);
+  const auto write = [&](Vec2 offset, Color color) {
+    for (const Letter& letter : layout.letters) {
+      const Glyph& glyph = *letter.glyph;
+      if (!glyph.page) continue;
+      const Rect area{letter.pen + (glyph.area.origin + offset) * m_style.size,
+                      {glyph.area.size.width * m_style.size, glyph.area.size.height * m_style.size}};
+      list.Add(*glyph.page, glyph.pixels, area, toScreen, color);
+    }
+  };
+  if (m_style.outline) {
+    for (const Vec2 direction : kOutlineDirections) write(direction * kOutlineWidth, *m_style.outline);
   }
+  write({}, m_style.color);
 }
 
 std::optional<Sighting> Label::Describe() const {

@@ -5,6 +5,7 @@
 // Setting a text is cheap: a label is laid out only when it has changed and is drawn or measured.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ struct TextStyle {
   Size box = {};
   TextAlign align = TextAlign::kCenter;
   std::string_view font = {};  // Empty for the default font.
+  // For text that must be read over a busy picture.
+  std::optional<Color> outline = {};
 };
 
 class Label : public Node {
