@@ -29,8 +29,9 @@ void Unit::AddShadow(float drop, float scale) {
   SortBody();
 }
 
-void Unit::AddGauge(std::string_view barFrame, Color labelColor) {
-  m_pHPTTF = m_field.On(Plane::kLabels).Add<Label>({}, "0", TextStyle{.size = 25, .color = labelColor});
+void Unit::AddGauge(std::string_view barFrame, Color labelColor, std::optional<Color> outline) {
+  m_pHPTTF = m_field.On(Plane::kLabels)
+                 .Add<Label>({}, "0", TextStyle{.size = 25, .color = labelColor, .outline = outline});
   m_pHPProgress =
       m_field.On(Plane::kBars)
           .Add<ProgressTimer>({.scale = 0.5}, barFrame, ProgressTimer::Shape::kBar, kFreshBarPercent);

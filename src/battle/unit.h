@@ -28,6 +28,7 @@ enum UNIT_STATE : int {
 };
 
 inline constexpr float kSwayDegrees = 2.5f;
+inline constexpr Color kInk{40, 25, 60};
 inline constexpr float kFreshBarPercent = 99.9f;
 
 // The arc on which the dead leave the field; the points are offsets from where they fell.
@@ -86,7 +87,7 @@ class Unit : public Human {
   // Setting up, the body first.
   void AddBody(std::string_view frame, Vec2 at, float scale);
   void AddShadow(float drop, float scale);
-  void AddGauge(std::string_view barFrame, Color labelColor);
+  void AddGauge(std::string_view barFrame, Color labelColor, std::optional<Color> outline = {});
   void GrowToLevel(int level, int steps);
 
   // Takes damage and healing, and shows the result on the bar.

@@ -28,12 +28,11 @@ Pet::Pet(BattleField& field, PetLine line)
   m_nType = HUMAN_TYPE_PET;
   AddBody(m_strFrame, field.OnGround(PlaceOf(line), kChampionMargin), m_fScale);
   AddShadow(Height() / 2 * m_fScale, 4);
-  AddGauge("number_gauge.png", {0, 25, 200});
+  AddGauge("number_gauge.png", {0, 25, 200}, Color{});
   AddEffects(Plane::kSkills);
   m_pAttackEffect = field.AddEffect(Plane::kSkills, m_nWeaponEffect);
   m_pNormalExploreEffect =
       field.AddEffect(Plane::kSkills, m_nNormalExploreEffect > 0 ? m_nNormalExploreEffect : m_nDamageEffect);
-  m_gaugeRise = line == kCatLine && Form() == 1 ? Height() / 3 : Height();
   Sway();
   Sort();
 }
@@ -53,7 +52,11 @@ void Pet::Sound(const Cry& cry) { m_field.Hud().PlayEffectSound(cry.file, cry.fo
 
 void Pet::StartGame() { RestartInterval(100 * Index()); }
 
-void Pet::Sort() { PlaceGauge(m_gaugeRise + 50, m_gaugeRise); }
+// The forms are drawn at very different scales, so the gauge goes by the height on the screen.
+void Pet::Sort() {
+  const float rise = Height() * m_fScale / 2 + 20;
+  PlaceGauge(rise + 50, rise);
+}
 
 void Pet::TakeTurn() {
   if (!CanAct() || Rested() <= m_nAttackDelay) return;

@@ -39,7 +39,6 @@ class Pet : public Ally {
   void OnDeath() override;
 
   Voice m_voice;
-  float m_gaugeRise = 0;
   EffectSprite* m_pAttackEffect = nullptr;
   EffectSprite* m_pNormalExploreEffect = nullptr;
 };

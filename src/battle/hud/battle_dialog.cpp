@@ -86,9 +86,10 @@ void BattleDialog::ShowPet(GAME_MSG message) {
   const int entry = message - GAME_MSG_CAT_PET_JOIN;
   const Human* form = FindHumanRow(g_nPetFormID[entry / kPetForms][entry % kPetForms]);
   const std::string_view frame = form ? std::string_view(form->m_strFrame) : "";
-  const float rise = FrameSize(frame).height / 2;
-  ShowText(kPetNews[entry].text, rise);
-  m_pContents->Add<Sprite>({.at = FromCenter(0, rise), .scale = kPetNews[entry].pictureScale}, frame);
+  const PetNews& news = kPetNews[entry];
+  const float rise = FrameSize(frame).height * news.pictureScale / 2;
+  m_pContents->Add<Sprite>({.at = FromCenter(0, rise), .scale = news.pictureScale}, frame);
+  ShowText(news.text, rise);
 }
 
 void BattleDialog::ShowText(std::string_view text, float drop) {

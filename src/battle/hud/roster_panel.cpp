@@ -12,7 +12,7 @@ constexpr std::array kRowHeights{3.1f, 1.9f, 1 / 1.5f};
 
 constexpr int kCaptionZ = -2;
 constexpr int kPanelZ = -1;
-constexpr int kStageNameZ = 150;
+constexpr int kTextZ = 1;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ RosterPanel::RosterPanel(Layer& layer, BattleField& field)
     : HudPart(layer), m_field(field), m_pFIELDLABLE(AddSprite({.z = kPanelZ}, "background.png")) {
   const Vec2 center{m_WinSize.width / 2, Height() / 2};
   m_pFIELDLABLE->SetPosition(center);
-  AddLabel({.at = center, .z = kStageNameZ}, Format("%s %s%d", g_StrDungeonName, " stage ", g_nStageNum),
+  AddLabel({.at = center, .z = kTextZ}, Format("%s %s%d", g_StrDungeonName, " stage ", g_nStageNum),
            {.size = 35, .box = {200, 200}});
 }
 
@@ -46,8 +46,8 @@ Label* RosterPanel::AddRow(Side side, int row, const Human& record, std::string_
 
   if (!icon.empty()) AddSprite({.at = at(130 + FrameSize(icon).width / 2)}, icon);
   AddSprite({.at = at(100)}, kMarks[row]);
-  AddLabel({.at = at(350), .z = 1}, Format("LV %d %s", record.m_nLevel, record.m_strName), {.size = 33});
-  return AddLabel({.at = at(m_WinSize.width / 2 - 300), .z = 1}, "0", {.size = 50});
+  AddLabel({.at = at(350), .z = kTextZ}, Format("LV %d %s", record.m_nLevel, record.m_strName), {.size = 33});
+  return AddLabel({.at = at(m_WinSize.width / 2 - 300), .z = kTextZ}, "0", {.size = 50});
 }
 
 void RosterPanel::ResetSoldierNum() {

@@ -1,9 +1,27 @@
 #include "battle/hud/skill_buttons.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "battle/hud/dungeon_hud.h"
 #include "core/sounds.h"
 
 namespace tavin::battle {
+namespace {
+
+constexpr float kDescriptionSize = 25;
+
+// The scale at which the longest word fits on a line, so that no number is broken in two.
+float ScaleToFit(const std::string& text, float width) {
+  float widest = width;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    widest = std::max(widest, Label(word, {.size = kDescriptionSize}).Width() + 1);
+  }
+  return width / widest;
+}
+
+}  // namespace
 
 void SkillButtons::SetSkillICON() {
   for (const auto& hero : m_field.Allies().Heroes()) {
@@ -22,7 +40,11 @@ void SkillButtons::SetSkillICON() {
                                  ? hero->m_strSkillText
                                  : Format("%s%s%d", hero->m_strSkillText, " damage", hero->m_nSkillPower);
     const Size box{coolTime->Width() - 2, coolTime->Height() - 2};
-    m_buttons[slot] = Button{menu, coolTime, AddLabel({.at = at, .z = 100}, text, {.size = 25, .box = box})};
+    const float scale = ScaleToFit(text, box.width);
+    Label* description =
+        AddLabel({.at = at, .z = 100, .scale = scale}, text,
+                 {.size = kDescriptionSize, .box = {box.width / scale, box.height / scale}, .outline = kInk});
+    m_buttons[slot] = Button{menu, coolTime, description};
   }
 }
 
