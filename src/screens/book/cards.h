@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/human.h"
+#include "core/ranks.h"
 #include "engine/geometry.h"
-#include "screens/ranks.h"
 
 namespace tavin {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/human.h"
-#include "screens/ranks.h"
+#include "core/ranks.h"
 
 namespace tavin {
 

@@ -1,6 +1,6 @@
 #include "town/hud/guide.h"
 
-#include <cmath>
+#include <algorithm>
 #include <initializer_list>
 
 namespace tavin {
@@ -10,7 +10,8 @@ constexpr std::string_view kCursorFrame = "mousecursor_a1.png";
 constexpr std::string_view kWindowFrame = "button_dig_back.png";
 constexpr float kWindowScale = 3;
 constexpr float kWindowCorner = 16;
-constexpr float kWindowMargin = 18;
+constexpr Vec2 kWindowMargin{32, 20};
+constexpr float kEditBarWidth = 150;
 constexpr float kHintScale = 2;
 
 using Frames = std::initializer_list<std::string_view>;
@@ -40,26 +41,29 @@ void AddRow(Node& parent, Frames frames, float top, float drop, int skipped = 0)
   }
 }
 
-void AddPenHints(Node& parent) {
-  const Size size = FrameSize("pen_go_a1.png");
-  const auto add = [&](std::string_view frame, float x) {
-    return parent.Add<Sprite>(
-        {.at = {kHintScale * x, WinSize().height - 2 * size.height}, .scale = kHintScale}, frame);
-  };
-  add("pen_go_a1.png", size.width);
-  add("pen_go_a2.png", 2 * size.width + 10);
-  add("pen_go_b1.png", 3 * size.width + 10)->Run(RepeatForever(Animate(NumberedFrames("pen_go_b", 2), 0.3f)));
+float WidthOf(std::string_view frame) { return FrameSize(frame).width; }
+
+Sprite* AddHint(Node& parent, std::string_view frame, double x, double drop, float scale = kHintScale) {
+  return parent.Add<Sprite>({.at = {x, WinSize().height - drop * FrameSize(frame).height}, .scale = scale},
+                            frame);
 }
 
-// Small and to the right, clear of the buildings that are to be combined.
+void AddPenHints(Node& parent) {
+  const float first = WidthOf("pen_go_a1.png");
+  const float second = first + WidthOf("pen_go_a2.png") + 10;
+  AddHint(parent, "pen_go_a1.png", 2 * first, 2);
+  AddHint(parent, "pen_go_a2.png", 2 * second, 2);
+  AddHint(parent, "pen_go_b1.png", 2 * (second + WidthOf("pen_go_b1.png")), 2)
+      ->Run(RepeatForever(Animate(NumberedFrames("pen_go_b", 2), 0.3f)));
+}
+
+// Small and to the right, clear of the buildings that are to be combined. The three are of one size.
 void AddCombineHints(Node& parent) {
-  const Size size = FrameSize("Synthesis_a1.png");
-  const auto add = [&](std::string_view frame, double x) {
-    parent.Add<Sprite>({.at = {x, WinSize().height - 1.5 * size.height}, .scale = 1.3}, frame);
-  };
-  add("Synthesis_a1.png", 3.9 * (2 * size.width + 10));
-  add("Synthesis_a2.png", 2 * (4.9 * size.width + 20));
-  add("Synthesis_a3.png", 2 * (5.7 * size.width + 40));
+  constexpr float kScale = 1.3f;
+  const float width = WidthOf("Synthesis_a1.png");
+  AddHint(parent, "Synthesis_a1.png", 3.9 * (2 * width + 10), 1.5, kScale);
+  AddHint(parent, "Synthesis_a2.png", 2 * (4.9 * width + 20), 1.5, kScale);
+  AddHint(parent, "Synthesis_a3.png", 2 * (5.7 * width + 40), 1.5, kScale);
 }
 
 void AddSummonHints(Node& parent) {
@@ -68,7 +72,8 @@ void AddSummonHints(Node& parent) {
          {"hero_Summons01.png", "hero_Summons02.png", "hero_Summons03.png", "hero_Summons04.png",
           "hero_Summons05.png"},
          top, 2);
-  AddRow(parent, {"brauni_Summons02.png", "brauni_Summons03.png"}, top, 4);
+  AddRow(parent, {"brauni_Summons02.png", "brauni_Summons03.png"},
+         top - 4 * FrameSize("hero_Summons01.png").height, 0);
 }
 
 }  // namespace
@@ -92,15 +97,16 @@ void Guide::Say(std::string_view text, const Stance& stance) {
   m_pVornKaizerSprite->SetScale(stance.scale);
   m_pVornKaizerSprite->ShowAt({inset < 0 ? width + inset : inset, height / 2 - height / 8});
 
-  const float textY = stance.floor * height + stance.textRise * CursorSize().height;
-  const float windowY = stance.floor * height + stance.windowRise * CursorSize().height;
+  // The window is no larger than the words need and stays clear of the buttons, so it hides as little as it
+  // can.
   m_pTutorialTTF->SetText(text);
-  m_pTutorialTTF->ShowAt({width / 2 + stance.textShift * width, textY});
-
-  // No taller than the words need, so that it hides as little as it can.
-  const float needed = m_pTutorialTTF->TextSize().height + 2 * (std::abs(windowY - textY) + kWindowMargin);
-  m_pTutorialDlgSprite->SetContentSize({FrameSize(kWindowFrame).width, needed / kWindowScale});
-  m_pTutorialDlgSprite->ShowAt({width / 2, windowY});
+  const Size window{m_pTutorialTTF->Width() + 2 * kWindowMargin.x,
+                    m_pTutorialTTF->TextSize().height + 2 * kWindowMargin.y};
+  const Vec2 at{std::min(width / 2 + stance.textShift * width, width - kEditBarWidth - window.width / 2),
+                stance.floor * height + stance.textRise * CursorSize().height};
+  m_pTutorialDlgSprite->SetContentSize({window.width / kWindowScale, window.height / kWindowScale});
+  m_pTutorialDlgSprite->ShowAt(at);
+  m_pTutorialTTF->ShowAt(at);
 }
 
 void Guide::ShowHints(Hints hints) {

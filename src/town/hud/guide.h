@@ -13,9 +13,8 @@ struct Stance {
   float inset = 1;  // In his own widths from the left edge; negative from the right edge.
   float scale = 1;
   float textShift = 0;  // From the middle, as a fraction of the screen's width.
-  // In cursor heights above `floor`, which is a fraction of the screen's height.
-  float textRise = 2, windowRise = 2;
-  float floor = 0;
+  float textRise = 2;   // In cursor heights.
+  float floor = 0;      // What the text rises from, as a fraction of the screen's height.
 };
 
 enum class Hints { kPen, kBrownie, kBrownieList, kBuild, kDungeon, kPet, kCombine, kSummon, kEquip };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/ranks.h"
 #include "town/hud/heroes.h"
 #include "town/hud/hud.h"
 #include "town/planet/planet_side.h"
@@ -15,15 +16,6 @@ constexpr float kPreviewScale = 1.4f;
 constexpr float kValueTextSize = 27;
 
 std::string NameAndLevel(const Human& hero) { return Format("Lv%d %s", hero.m_nLevel, hero.m_strName); }
-
-std::string_view BadgeOf(char rank) {
-  switch (rank) {
-    case 'S': return "rank_s2.png";
-    case 'A': return "rank_a2.png";
-    case 'B': return "rank_b2.png";
-    default: return "rank_c2.png";
-  }
-}
 
 }  // namespace
 
@@ -135,12 +127,11 @@ void HeroPanel::SetPreviewCharacter(int index) {
 }
 
 void HeroPanel::AddRank(const Human& hero, const Label& name) {
-  const std::string_view rank = RankOf(hero);
-  if (rank.empty()) return;
-  const Size size = FrameSize(BadgeOf('S'));
+  const Rating rating = HeroRating(hero.m_nType, hero.m_nClassNo);
+  const Size size = FrameSize("rank_s2.png");
   const Vec2 at = name.Position() + Vec2{-size.width, size.height};
-  const Sprite* badge = m_pPreview->Add<Sprite>({.at = at, .scale = 1.3}, BadgeOf(rank.front()));
-  if (rank.size() > 1) AddText(*m_pPreview, {.at = at + Vec2{badge->Width() / 4, 0}}, rank.substr(1), 100);
+  m_pPreview->Add<Sprite>({.at = at, .scale = 1.3}, RankFrame("rank_%s2.png", rating.rank));
+  if (!rating.sign.empty()) AddText(*m_pPreview, {.at = at + Vec2{size.width / 4, 0}}, rating.sign, 100);
 }
 
 void HeroPanel::Refresh() {

@@ -14,18 +14,6 @@ namespace {
 constexpr Resources kHeroSalePrice{100000, 100000, 10000};
 constexpr int kLevelsPerSynthesis = 10;
 
-struct Ranks {
-  HUMAN_TYPE type;
-  std::array<std::string_view, 10> byClass;
-};
-
-constexpr std::array kRanks{
-    Ranks{HUMAN_TYPE_MELEE_HERO, {"S+", "A", "A-", "B", "B+", "A", "B-", "C", "C", "C"}},
-    Ranks{HUMAN_TYPE_RANGED_HERO, {"S", "A+", "B", "A", "A-", "B", "B-", "B-", "C", "C"}},
-    Ranks{HUMAN_TYPE_SUPPORT_HERO, {"S", "C", "C", "S", "S+", "C", "C", "C", "C", "C"}},
-    Ranks{HUMAN_TYPE_MAGIC_HERO, {"C", "A+", "S+", "C", "C", "A+", "A+", "C", "C", "C"}},
-};
-
 bool IsEmpty(const Human& entry) { return entry.m_nUID < 0; }
 
 void RemoveHero(int hero) {
@@ -37,12 +25,6 @@ void RemoveHero(int hero) {
 }
 
 }  // namespace
-
-std::string_view RankOf(const Human& hero) {
-  const auto ranks = std::ranges::find(kRanks, hero.m_nType, &Ranks::type);
-  if (ranks == kRanks.end() || hero.m_nClassNo < 1 || hero.m_nClassNo > std::ssize(ranks->byClass)) return {};
-  return ranks->byClass[hero.m_nClassNo - 1];
-}
 
 void Equip(int slot, int hero) {
   const int previous = std::exchange(g_nSlotHeroID[slot], hero);

@@ -1,16 +1,12 @@
-// The rules of the hero inventory: ranks, the top slots, sale, synthesis and the tutorial's gift.
+// The rules of the hero inventory: the top slots, sale, synthesis and the tutorial's gift.
 // Heroes are named by their index in g_pKHERO, and slots count from 0.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "core/people.h"
 
 namespace tavin {
-
-// A letter and perhaps a mark, such as "A-".
-std::string_view RankOf(const Human& hero);
 
 // -1 empties the slot.
 void Equip(int slot, int hero);

@@ -90,7 +90,10 @@ std::optional<Accomplishment> CheckQuestCombine(KAcchievement& quest) {
   if (found.count < quest.m_nTargetCount) return std::nullopt;
 
   quest.m_nDoneCount = SaturatingAdd(quest.m_nDoneCount, 1);
-  if (countsPlaced) return Accomplishment{.text = Format("%s %s", quest.m_strName, town_text::kCompleted)};
+  if (countsPlaced) {
+    if (quest.m_nRepeatLimit == 1) quest.m_nState = ACHIEVE_STATE_DONE;
+    return Accomplishment{.text = Format("%s %s", quest.m_strName, town_text::kCompleted)};
+  }
   return quest.m_nKind == ACHIEVE_KIND_EVOLVE ? SetQuestReward(quest, *target, *found.stack)
                                               : SetQuestMagicStoneReward(quest, *target, *found.stack);
 }

@@ -21,10 +21,15 @@ constexpr float kLarge = 2;
 constexpr Stance OnLeft(float scale, float textShift = 1 / 8.0f) { return {1, scale, textShift}; }
 constexpr Stance OnRight(float scale) { return {-1, scale, -1 / 9.0f}; }
 
-constexpr Stance Raised(Stance stance, float textRise, float windowRise) {
+// For the long speeches.
+constexpr Stance Raised(Stance stance, float textRise = 3.7f) {
   stance.textRise = textRise;
-  stance.windowRise = windowRise;
   return stance;
+}
+
+// Right at the edge, where he covers none of a page's buttons.
+constexpr Stance AtEdge(float textShift, float textRise, float floor) {
+  return {-0.5, kSmall, textShift, textRise, floor};
 }
 
 }  // namespace
@@ -71,7 +76,7 @@ void GuidedTutorial::SetEquipHeroTutorial() {
 
 void GuidedTutorial::SetSummonTutorial() {
   Begin(Step::kSummon);
-  m_onPlanet.Say(town_text::kSummon, Raised(OnLeft(kLarge, 1 / 9.0f), 2.2f, 2.2f));
+  m_onPlanet.Say(town_text::kSummon, Raised(OnLeft(kLarge, 1 / 9.0f), 2.2f));
   m_onPlanet.ShowHints(Hints::kSummon);
 }
 
@@ -84,7 +89,7 @@ void GuidedTutorial::SetPetTutorial() {
 
 void GuidedTutorial::SetResourceTutorial(float guideScale) {
   Begin(Step::kResources);
-  m_onPlanet.Say(town_text::kTapEther, Raised(OnLeft(guideScale), 3.7f, 4));
+  m_onPlanet.Say(town_text::kTapEther, Raised(OnLeft(guideScale)));
   PointAt(kEther);
 }
 
@@ -108,8 +113,7 @@ void GuidedTutorial::SetEnterDungeonTutorial() {
 
 void GuidedTutorial::SetSyethesisTutorial() {
   Begin(Step::kCombine);
-  m_onPlanet.Say(town_text::kCombine,
-                 Raised({.inset = 0.85, .scale = kLarge, .textShift = 1 / 9.0}, 3.7f, 4));
+  m_onPlanet.Say(town_text::kCombine, Raised({.inset = 0.85, .scale = kLarge, .textShift = 1 / 9.0}));
   m_onPlanet.ShowHints(Hints::kCombine);
 }
 
@@ -271,13 +275,13 @@ void GuidedTutorial::ExplainList(VIEW_STATE view) {
   } else if (view == VIEW_STATE_PET && !g_bPetTutorial) {
     m_inWindow.Say(town_text::kChoosePet, OnRight(kLarge));
   } else if (view == VIEW_STATE_WORK && !g_bBaseWorkerTutorial) {
-    m_inWindow.Say(town_text::kBuyBrownie, {-0.5, kSmall, -1 / 15.0, 0, 0, 1 / 4.0});
+    m_inWindow.Say(town_text::kBuyBrownie, AtEdge(-1 / 15.0f, 0, 1 / 4.0f));
     m_inWindow.ShowHints(Hints::kBrownieList);
   } else if (view == VIEW_STATE_SOLDIER && !g_bBaseWorkerTutorial) {
-    m_inWindow.Say(town_text::kRecruit, {-0.5, kSmall, 0, 3.9, 3.9, 1 / 2.0});
+    m_inWindow.Say(town_text::kRecruit, AtEdge(0, 3.9f, 1 / 2.0f));
     m_inWindow.Point({width / 2, height / 2 - Guide::CursorSize().height}, 180);
   } else if (view == VIEW_STATE_HERO && !g_bEquipHeroTutorial) {
-    m_inWindow.Say(town_text::kChooseHero, Raised(OnRight(kLarge), 3.7f, 3.7f));
+    m_inWindow.Say(town_text::kChooseHero, Raised(OnRight(kLarge)));
     m_inWindow.ShowHints(Hints::kEquip);
   }
 }

@@ -1,4 +1,4 @@
-#include "screens/ranks.h"
+#include "core/ranks.h"
 
 #include <array>
 

@@ -1,6 +1,7 @@
-// How the shop and the picture book rate a hero or a summoned brownie.
+// How heroes and summoned brownies are rated.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/human.h"

@@ -1,0 +1,165 @@
+// The list window: buying from a row, scrolling, the unlock limit, and hiring.
+#include "town/lists/hiring.h"
+#include "town/town_test.h"
+
+namespace tavin {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using ListsTest = TownTest;
+
+TEST_F(ListsTest, OnlyAShortTapOnARowBuys) {
+  Start();
+  const Resources before = Totals();
+  OpenList(VIEW_STATE_OBJECT);
+  const Vec2 row = ScrollToRow(0);
+  Hold(row, 220);
+  Tap({1800, 500});
+  Tap(ScrollToRow(1));  // Not developed yet.
+  Drag(row, row + Vec2{0, 60}, 50);
+  OpenList(VIEW_STATE_QUEST);
+  Tap(ScrollToRow(0));
+  EXPECT_EQ(Totals(), before);
+
+  OpenList(VIEW_STATE_OBJECT);
+  Hold(row, 150);
+  EXPECT_THAT(TilesWith(kResidence), SizeIs(1));
+}
+
+TEST_F(ListsTest, AMessageShieldsTheListAndHandsItBack) {
+  for (const auto* dismiss : {"button_ok2.png", "ESC2.png"}) {
+    Start([] { SetTotals(3000); });
+    Buy(kWell);
+    ASSERT_EQ(Shown(), GAME_MSG_LACK_RESOURCE);
+    Tap(ScrollToRow(0));
+    Tap("tap_nature.png");
+    EXPECT_EQ(Totals().ether, 3000);
+    Tap(dismiss);
+    EXPECT_EQ(Planet().Lists().CurrentView(), VIEW_STATE_OBJECT);
+    CloseList();
+    EXPECT_FALSE(Sees("base.png"));
+  }
+}
+
+TEST_F(ListsTest, ARefusedPenLeavesThePlanetPlayable) {
+  Start([] {
+    SetTotals(0);
+    PutStack(kResidence, 1, {9, 9});
+  });
+  Buy(kOceanPenUID);
+  EXPECT_FALSE(Sees("petherpen.png"));
+  Carry({9, 9}, {10, 10});
+  EXPECT_EQ(Front({10, 10}).m_nUID, kResidence);
+}
+
+TEST_F(ListsTest, ARowComesFromBehindItsLockWhenItIsFirstAffordableAndStays) {
+  Start([] {
+    const Resources price = PriceOfItem(kResidence);
+    g_llTotalEther = price.ether - 10;
+    g_llTotalANU = price.anu;
+    g_llTotalQuark = price.quark;
+  });
+  const KICon& residence = *FindCatalogueRow(kResidence);
+  OpenList(VIEW_STATE_OBJECT);
+  EXPECT_FALSE(Sees(residence.m_strFrame));
+  Tap("ether7.png");
+  WaitFor(residence.m_strFrame, 1100);
+  Buy(kResidence);
+
+  LaunchToTown();
+  OpenList(VIEW_STATE_OBJECT);
+  EXPECT_TRUE(Sees(residence.m_strEtherText));
+  EXPECT_THAT(FindAll("button_a.png"), SizeIs(1)) << "darkened while it is too dear";
+}
+
+TEST_F(ListsTest, EveryListScrollsToItsEndOnBothSidesWithItsBarInSight) {
+  Start([] {
+    SetBoundaryLevel(kFirstBackLevel);
+    SetTotals(1'000'000'000);
+    for (KICon& row : g_pKICON) row.m_bUnlocked = true;
+  });
+  for (int visit = 0; visit < 2; ++visit) {
+    Pinch({960, 540}, 100, 400);
+    for (const VIEW_STATE view : {VIEW_STATE_NATURAL, VIEW_STATE_OBJECT, VIEW_STATE_QUEST, VIEW_STATE_SECRET,
+                                  VIEW_STATE_WORK, VIEW_STATE_HERO}) {
+      OpenList(view);
+      ASSERT_EQ(Planet().Scale(), 1);
+      Wait(200);
+      const Rect table = Planet().Lists().CurrentTable()->BoundingBox();
+      EXPECT_NEAR(Find("scroll.png").Top(), table.Top(), 0.1) << view;
+      ScrollToRow(1000);
+      EXPECT_NEAR(Find("scroll.png").Bottom(), table.Bottom(), 0.1) << view;
+    }
+    CloseList();
+    Flip();
+  }
+}
+
+TEST_F(ListsTest, SoldiersGetDearerUpToTheTroopLimit) {
+  Start([] { SoldierRow(kWarrior).m_nOwnedCount = 88; });
+  OpenList(VIEW_STATE_SOLDIER);
+  const Resources before = Totals();
+  const std::int64_t base = SoldierRow(kWizard).m_llBaseEther;
+  Tap("buy_button_mage.png");
+  Tap("buy_button_mage.png");
+  EXPECT_EQ(Shown(), GAME_MSG_TROOP_LIMIT);
+  TapOK();
+  EXPECT_THAT(FindAll("buy_button_mage.png"), IsEmpty());
+
+  LaunchToTown();
+  EXPECT_EQ(SoldierRow(kWizard).m_nOwnedCount, 7);
+  EXPECT_EQ((before - Totals()).ether, base + base * 5 / 50 + base + base * 6 / 50);
+}
+
+TEST_F(ListsTest, BrowniesGetATenthDearerAndStopAtTwoHundred) {
+  Human& brownie = g_pKHumanICON[kFirstBrownieRow];
+  Start([&] {
+    brownie.m_nOwnedCount = kMaxBrowniesOfAKind - 1;
+    SetPrice(brownie, {105, 50, 9});
+  });
+  OpenList(VIEW_STATE_WORK);
+  const Resources before = Totals();
+  Tap("buybutton.png");
+  Tap("buybutton.png");
+  EXPECT_EQ((before - Totals()).anu, 50);
+
+  LaunchToTown();
+  EXPECT_EQ(brownie.m_nOwnedCount, kMaxBrowniesOfAKind);
+  EXPECT_EQ(PriceOf(brownie), (Resources{115, 55, 9}));
+}
+
+TEST_F(ListsTest, NobodyIsHiredWithoutTheMeans) {
+  Start([] {
+    g_llTotalQuark = 0;
+    g_pKHumanICON[kFirstBrownieRow].m_nOwnedCount = 1;
+  });
+  OpenList(VIEW_STATE_WORK);
+  Tap("buybutton.png");
+  EXPECT_EQ(Shown(), GAME_MSG_LACK_RESOURCE_WORK);
+  TapOK();
+  OpenList(VIEW_STATE_SOLDIER);
+  Tap("buy_button_archer.png");
+  EXPECT_EQ(Shown(), GAME_MSG_LACK_RESOURCE_SOLDIER);
+  EXPECT_EQ(TroopCount(), 15);
+  EXPECT_EQ(g_pKHumanICON[kFirstBrownieRow].m_nOwnedCount, 1);
+}
+
+TEST_F(ListsTest, APetIsTakenAlongOrLeftAtHome) {
+  Start([] { g_nMyPetID[kDragonLine] = g_nPetFormID[kDragonLine][1]; });
+  const Human& dragon = *FindHumanRow(g_nMyPetID[kDragonLine]);
+  OpenList(VIEW_STATE_PET);
+  Tap(dragon.m_strName);
+  EXPECT_THAT(FindAll(dragon.m_strFrame), SizeIs(2));
+  LaunchToTown();
+  EXPECT_EQ(g_nCurrentSelectPetID, dragon.m_nUID);
+
+  OpenList(VIEW_STATE_PET);
+  Tap("pet_clear.png");
+  EXPECT_THAT(FindAll(dragon.m_strFrame), SizeIs(1));
+  EXPECT_EQ(g_nCurrentSelectPetID, 0);
+}
+
+}  // namespace
+}  // namespace tavin

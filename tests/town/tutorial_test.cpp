@@ -1,0 +1,188 @@
+// The guided tutorial, played by a newcomer who taps what the cursor points at and does what the guide says.
+#include "town/hud/hero_panel.h"
+#include "town/lists/hiring.h"
+#include "town/town_test.h"
+
+namespace tavin {
+namespace {
+
+constexpr std::array kStepFlags{&g_bPickTileTutorial, &g_bPickResourceTutorial, &g_bBaseWorkerTutorial,
+                                &g_bPickOBJTutorial,  &g_bEnterDungeonTutorial, &g_bSynthesisTutorial,
+                                &g_bPetTutorial,      &g_bSummonHeroTutorial,   &g_bEquipHeroTutorial};
+
+bool IsOver() {
+  return std::ranges::all_of(kStepFlags, [](const bool* flag) { return *flag; });
+}
+
+class TutorialTest : public TownTest {
+ protected:
+  // Does the next thing that the screen asks for; false when it asks for nothing.
+  bool FollowTheGuide() {
+    if (SceneName() == "KShop") return SummonAHero();
+    if (SeesTextWith("Click 'enter'")) return Do([&] { Tap("enter"); });
+    if (SeesTextWith("Just click stage-1")) return FightAndReturn();
+    if (Shown() != GAME_MSG_NONE) return Do([&] { TapOK(); });
+    if (SeesTextWith("moving the feather pan")) return Do([&] { PaintOpenTiles(); });
+    if (SeesTextWith("click purchase button")) return Do([&] { Tap(FindNth("buybutton.png", 0)); });
+    if (SeesTextWith("click Normal residence")) return Do([&] { Tap(ScrollToRow(0)); });
+    if (SeesTextWith("click it about 1 seconds")) return HoldAResidence();
+    if (SeesTextWith("clicking pink buttom")) return Do([&] { Tap(FindNth("name_1.png", 1)); });
+    if (SeesTextWith("To combine two buildings")) return CombineResidences();
+    if (SeesTextWith("add your heroes to your troops")) return EquipAHero();
+    return TapAtCursor();
+  }
+
+  void FollowToTheEnd(bool relaunchAfterEachStep) {
+    for (int moves = 0; moves < 100; ++moves) {
+      const auto before = ReadSave("TavinTutorial.txt");
+      const bool asked = FollowTheGuide();
+      if (!asked && IsOver()) return;
+      const bool stepEnded = ReadSave("TavinTutorial.txt") != before && SceneName() == "KMainStage";
+      // A step that is armed behind another shows with the next visit.
+      if (!asked || (relaunchAfterEachStep && stepEnded)) LaunchToTown();
+    }
+    FAIL() << "stuck at " << testing::PrintToString(Texts());
+  }
+
+ private:
+  static bool Do(const std::function<void()>& action) {
+    action();
+    return true;
+  }
+
+  // The cursor stands beside or on what it means, so that is the nearest thing to tap.
+  bool TapAtCursor() {
+    if (!Sees("mousecursor_a1.png") && !Sees("mousecursor_a2.png")) return false;
+    const Vec2 cursor =
+        Find(Sees("mousecursor_a1.png") ? "mousecursor_a1.png" : "mousecursor_a2.png").Center();
+    std::vector<Rect> targets;
+    for (const auto* name :
+         {"up.png", "down.png", "list.png", "setting.png", "inven.png", "shop.png", "results.png",
+          "ether7.png", "anu7.png", "quaq7.png", "button.png", "buy_button_archer.png"}) {
+      std::ranges::copy(FindAll(name), std::back_inserter(targets));
+    }
+    const Rect target = std::ranges::min(targets, {}, [&](const Rect& box) {
+      return Distance(cursor, {std::clamp(cursor.x, box.Left(), box.Right()),
+                               std::clamp(cursor.y, box.Bottom(), box.Top())});
+    });
+    ExpectUncovered(target.Center());
+    Tap(target.Center());
+    Wait(900);
+    return true;
+  }
+
+  void ExpectUncovered(Vec2 point) {
+    for (const Rect& speech : FindAll("button_dig_back.png")) EXPECT_FALSE(speech.Contains(point));
+  }
+
+  bool HoldAResidence() {
+    if (TilesWith(kResidence).empty()) return Do([&] { Buy(kResidence); });
+    ExpectUncovered(PlaceOf(TilesWith(kResidence)[0]));
+    LongPress(TilesWith(kResidence)[0]);
+    return true;
+  }
+
+  bool CombineResidences() {
+    const auto tiles = TilesWith(kResidence);
+    if (tiles.size() < 2) return Do([&] { Buy(kResidence); });
+    for (const TilePos tile : tiles) ExpectUncovered(PlaceOf(tile));
+    Carry(tiles[0], tiles[1]);
+    return true;
+  }
+
+  // In place of the battle, what a first victory leaves in the files: a cat, its step, and a tenth stone.
+  bool FightAndReturn() {
+    ExpectUncovered(Find("stage-1").Center());
+    Tap("stage-1");
+    WaitUntil([&] { return SceneName() != "KMainStage"; });
+    g_nMyPetID[kCatLine] = g_nPetFormID[kCatLine][0];
+    g_bPetTutorial = false;
+    g_nMagicStone = std::max(g_nMagicStone, 10);
+    for (const auto save : {SaveHeroFile, SaveTutorialFile, SaveMagic}) save();
+    Revisit();
+    return true;
+  }
+
+  bool SummonAHero() {
+    if (g_nHeroNum < 2) {
+      Tap("button_summon_champ.png");
+      TapOK();
+      WaitUntil([] { return g_nHeroNum == 2; });
+    }
+    Revisit();
+    return true;
+  }
+
+  bool EquipAHero() {
+    Tap(HeroPanel::SlotPosition(0));
+    const Vec2 hero = FindNth("opacity0_80x80.png", 0);
+    ExpectUncovered(hero);
+    Tap(hero);
+    CloseList();
+    return true;
+  }
+};
+
+class FirstRunTest : public TutorialTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstRunTest, LeadsThroughEveryStep) {
+  Prepare(SaveProvisionAgree);
+  LaunchToTown();
+  FollowToTheEnd(GetParam());
+
+  LaunchToTown();
+  EXPECT_FALSE(Sees("vornkaizer_bg.png"));
+  EXPECT_EQ(TroopCount(), 16);
+  EXPECT_EQ(g_pKHumanICON[kFirstBrownieRow].m_nOwnedCount, 2);
+  EXPECT_EQ(Front(TilesWith(kResidence).at(0)).m_nCount, 2);
+  EXPECT_EQ(g_nCurrentSelectPetID, g_nPetFormID[kCatLine][0]);
+  EXPECT_EQ(g_nHeroNum, 2);
+  EXPECT_EQ(g_nSlotHeroID[0], 0);
+  EXPECT_EQ(g_pKHERO[0].m_nHeroMaxLevel, g_pKHERO[0].m_nMaxLevel) << "the gift can gain levels";
+}
+INSTANTIATE_TEST_SUITE_P(RelaunchedOrNot, FirstRunTest, testing::Bool());
+
+TEST_F(TutorialTest, AnyTwoStepsArmedTogetherCanBeFinished) {
+  for (std::size_t first = 0; first < kStepFlags.size(); ++first) {
+    for (std::size_t second = 0; second < first; ++second) {
+      SCOPED_TRACE(Format("steps %d and %d", first, second));
+      Start([&] {
+        *kStepFlags[first] = *kStepFlags[second] = false;
+        g_pKHumanICON[kFirstBrownieRow].m_nOwnedCount = 1;
+        if (!g_bPickTileTutorial) g_pKTile.fill({});
+        g_pKOBJ.fill({});
+        SetTotals(200'000);
+        g_nSlotHeroID.fill(-1);
+        for (g_nHeroNum = 0; g_nHeroNum < 2; ++g_nHeroNum) SetHero(g_nHeroNum, 1, Reader::kShop);
+      });
+      FollowToTheEnd(false);
+    }
+  }
+}
+
+TEST_F(TutorialTest, NeitherAnEmptyPurseNorAFullArmyBarsTheWay) {
+  Start([] {
+    g_bPickTileTutorial = false;
+    g_pKTile.fill({});
+    SetTotals(0);
+    SoldierRow(kWarrior).m_nOwnedCount = kMaxTroops;
+  });
+  for (int moves = 0; moves < 20 && g_bPickOBJTutorial; ++moves) FollowTheGuide();
+  EXPECT_TRUE(SeesTextWith("Let's construct buildings!"));
+}
+
+TEST_F(TutorialTest, TheBackKeyInTheMiddleOfAStepLosesNothing) {
+  Prepare(SaveProvisionAgree);
+  LaunchToTown();
+  for (int moves = 0; moves < 60 && g_bEnterDungeonTutorial; ++moves) {
+    ASSERT_TRUE(FollowTheGuide()) << testing::PrintToString(Texts());
+    if (moves % 4 != 1) continue;
+    Back();
+    EXPECT_FALSE(Sees("button_dig_back.png"));
+    Tap("ESC2.png");
+  }
+  EXPECT_FALSE(g_bEnterDungeonTutorial);
+}
+
+}  // namespace
+}  // namespace tavin
