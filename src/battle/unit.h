@@ -28,7 +28,6 @@ enum UNIT_STATE : int {
 };
 
 inline constexpr float kSwayDegrees = 2.5f;
-inline constexpr Color kInk{40, 25, 60};
 inline constexpr float kFreshBarPercent = 99.9f;
 
 // The arc on which the dead leave the field; the points are offsets from where they fell.

@@ -21,4 +21,7 @@ using namespace engine;
 inline constexpr std::string_view kMainFont = "Arial Rounded MT Bold";
 inline constexpr std::string_view kPlainFont = "AppleGothic";
 
+// The colour of the art's outlines, for those of text.
+inline constexpr Color kInk{43, 29, 63};
+
 }  // namespace tavin

@@ -1,4 +1,4 @@
-// The colours and the two small widgets that every part of the town uses.
+// The colours and the small widgets that every part of the town uses.
 #pragma once
 
 #include <string_view>
@@ -23,6 +23,11 @@ inline bool IsMessageShown() { return g_nCurrentMSG != GAME_MSG_NONE; }
 inline Label* AddText(Node& parent, const Placement& placement, std::string_view text, float size,
                       Color color = kWhite) {
   return parent.Add<Label>(placement, text, TextStyle{.size = size, .color = color});
+}
+
+// White, with an outline that keeps it readable over the planet and over pictures.
+inline Label* AddCaption(Node& parent, const Placement& placement, std::string_view text, float size) {
+  return parent.Add<Label>(placement, text, TextStyle{.size = size, .outline = kInk});
 }
 
 // A button of the list window: it clicks, and ignores taps while the message box is up.

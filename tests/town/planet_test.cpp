@@ -187,7 +187,6 @@ TEST_F(PlanetTest, LandmarksBelongOnTheBackAndOpenAtTheLastLevel) {
       SetBoundaryLevel(level);
       PaintWholeSide(kBackSide);
       SetTotals(1'000'000'000);
-      g_pKOBJ.fill({});
     });
     Buy(kDidozazoUID);
     EXPECT_EQ(Shown(), GAME_MSG_LANDMARK_BACK_ONLY);
@@ -232,7 +231,6 @@ TEST_F(PlanetTest, AGatePlaceWhereNoGateCouldAppearIsChosenAnew) {
       g_nDungeonPlaceX[1] = place.x;
       g_nDungeonPlaceY[1] = place.y;
       g_pKTile.fill({});
-      g_pKOBJ.fill({});
       PutStack(kResidence, 4, {19, 19});
     });
     Buy(kEarthPenUID);

@@ -31,9 +31,10 @@ inline GAME_MSG Shown() { return g_nCurrentMSG; }
 
 class TownTest : public testing::Test, public TownPlayer {
  protected:
-  // Starts on a painted front side where no brownie works, so that the totals only change when the player
-  // acts.
+  // Starts afresh on a painted front side where no brownie works, so that the totals only change when the
+  // player acts.
   void Start(const std::function<void()>& change = {}) {
+    for (const auto& file : std::filesystem::directory_iterator(SaveDir())) std::filesystem::remove(file);
     PrepareTown([&] {
       for (Human& row : g_pKHumanICON) {
         if (row.IsBrownie()) row.m_nOwnedCount = 0;

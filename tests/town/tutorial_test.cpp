@@ -26,7 +26,7 @@ class TutorialTest : public TownTest {
     if (SeesTextWith("click purchase button")) return Do([&] { Tap(FindNth("buybutton.png", 0)); });
     if (SeesTextWith("click Normal residence")) return Do([&] { Tap(ScrollToRow(0)); });
     if (SeesTextWith("click it about 1 seconds")) return HoldAResidence();
-    if (SeesTextWith("clicking pink buttom")) return Do([&] { Tap(FindNth("name_1.png", 1)); });
+    if (SeesTextWith("clicking pink buttom")) return Do([&] { Tap(FindNth("name_1.png", 0)); });
     if (SeesTextWith("To combine two buildings")) return CombineResidences();
     if (SeesTextWith("add your heroes to your troops")) return EquipAHero();
     return TapAtCursor();
@@ -90,16 +90,16 @@ class TutorialTest : public TownTest {
     return true;
   }
 
-  // In place of the battle, what a first victory leaves in the files: a cat, its step, and a tenth stone.
   bool FightAndReturn() {
     ExpectUncovered(Find("stage-1").Center());
     Tap("stage-1");
-    WaitUntil([&] { return SceneName() != "KMainStage"; });
-    g_nMyPetID[kCatLine] = g_nPetFormID[kCatLine][0];
-    g_bPetTutorial = false;
-    g_nMagicStone = std::max(g_nMagicStone, 10);
-    for (const auto save : {SaveHeroFile, SaveTutorialFile, SaveMagic}) save();
-    Revisit();
+    WaitForScene("KBossMobField");
+    for (int seconds = 0; seconds < 600 && SceneName() != "KMainStage"; ++seconds) {
+      Wait(1000);
+      if (Sees("ESC2.png")) Tap("ESC2.png");
+      if (Sees("button_ok2.png")) TapOK();
+    }
+    WaitForScene("KMainStage");
     return true;
   }
 
@@ -129,13 +129,20 @@ TEST_P(FirstRunTest, LeadsThroughEveryStep) {
   Prepare(SaveProvisionAgree);
   LaunchToTown();
   FollowToTheEnd(GetParam());
+  EXPECT_EQ(g_nHeroNum, 1);
+
+  // The guide returns with the tenth stone, which takes a while to earn.
+  g_nMagicStone = 10;
+  SaveMagic();
+  Revisit();
+  FollowToTheEnd(GetParam());
 
   LaunchToTown();
   EXPECT_FALSE(Sees("vornkaizer_bg.png"));
   EXPECT_EQ(TroopCount(), 16);
   EXPECT_EQ(g_pKHumanICON[kFirstBrownieRow].m_nOwnedCount, 2);
   EXPECT_EQ(Front(TilesWith(kResidence).at(0)).m_nCount, 2);
-  EXPECT_EQ(g_nCurrentSelectPetID, g_nPetFormID[kCatLine][0]);
+  EXPECT_EQ(g_nCurrentSelectPetID, g_nPetFormID[kDragonLine][0]);
   EXPECT_EQ(g_nHeroNum, 2);
   EXPECT_EQ(g_nSlotHeroID[0], 0);
   EXPECT_EQ(g_pKHERO[0].m_nHeroMaxLevel, g_pKHERO[0].m_nMaxLevel) << "the gift can gain levels";
@@ -150,9 +157,6 @@ TEST_F(TutorialTest, AnyTwoStepsArmedTogetherCanBeFinished) {
         *kStepFlags[first] = *kStepFlags[second] = false;
         g_pKHumanICON[kFirstBrownieRow].m_nOwnedCount = 1;
         if (!g_bPickTileTutorial) g_pKTile.fill({});
-        g_pKOBJ.fill({});
-        SetTotals(200'000);
-        g_nSlotHeroID.fill(-1);
         for (g_nHeroNum = 0; g_nHeroNum < 2; ++g_nHeroNum) SetHero(g_nHeroNum, 1, Reader::kShop);
       });
       FollowToTheEnd(false);

@@ -27,7 +27,6 @@ class HeroPanel {
   void SellPickedHero();
   void SynthesizeWith(int candidate);
 
-  std::optional<int> SelectedSlot() const { return m_nSlotSelected; }
   static Vec2 SlotPosition(int slot);
 
  private:

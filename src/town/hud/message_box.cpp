@@ -144,7 +144,7 @@ void MessageBox::SetObjectMenuMSG(GAME_MSG stageList) {
   const int count = static_cast<int>(choices.size()) - first;
   for (int place = 0; place < count; ++place) {
     const auto [caption, message] = choices[first + place];
-    m_window.AddPopupButton(caption, {.size = 40}, {RowOffset(place, count, 280), -60},
+    m_window.AddPopupButton(caption, {.size = 40, .outline = kInk}, {RowOffset(place, count, 280), -60},
                             OKBtnClick([this, next = message] { ShowDialogueBox(next); }));
   }
   m_window.Add<Sprite>(kPicture, PickedRow().m_strFrame);

@@ -26,10 +26,11 @@ struct TapLook {
   float x;
 };
 
+// The places leave room for the dungeon locks, which reach this high at the last level of a side.
 constexpr std::array<TapLook, kResourceKinds> kTapLooks{{
-    {"ether7.png", "click_ether1.png", "click_ether", "button1.ogg", {.ether = kEarnedByTap}, 480},
-    {"anu7.png", "click_anu1.png", "click_anu", "button3.ogg", {.anu = kEarnedByTap}, 900},
-    {"quaq7.png", "click_quark1.png", "click_quark", "button2.ogg", {.quark = kEarnedByTap}, 1320},
+    {"ether7.png", "click_ether1.png", "click_ether", "button1.ogg", {.ether = kEarnedByTap}, 660},
+    {"anu7.png", "click_anu1.png", "click_anu", "button3.ogg", {.anu = kEarnedByTap}, 1060},
+    {"quaq7.png", "click_quark1.png", "click_quark", "button2.ogg", {.quark = kEarnedByTap}, 1460},
 }};
 
 void AddWork(Resources& made, HUMAN_TYPE brownie, std::int64_t amount) {
@@ -57,7 +58,7 @@ ResourceBar::ResourceBar(KHUD& hud)
   const auto [width, height] = WinSize();
   const float top = height - 40;
   hud.Add<Sprite>({.at = {100, top}, .z = 5, .scale = 1.2}, "magicstone2.png");
-  m_stones.label = AddText(hud, {.at = {222, top}, .z = 1}, "0", kCounterTextSize);
+  m_stones.label = AddCaption(hud, {.at = {222, top}, .z = 1}, "0", kCounterTextSize);
 
   for (const ResourceKind kind : {kEther, kANU, kQuark}) {
     const TapLook& look = kTapLooks[kind];
@@ -66,12 +67,12 @@ ResourceBar::ResourceBar(KHUD& hud)
         hud.Add<Sprite>({.at = {look.x, height - 10}, .z = 77, .scale = 2, .visible = false}, look.sparkle),
     };
     m_totals[kind].label =
-        AddText(hud, {.at = {look.x + 50, top}, .z = 1, .anchor = Vec2{0, 0.5}}, "0", kCounterTextSize);
+        AddCaption(hud, {.at = {look.x + 50, top}, .z = 1, .anchor = Vec2{0, 0.5}}, "0", kCounterTextSize);
   }
 
   const auto addStanding = [this, x = width / 2 - width / 3](std::string_view icon, double y) {
     m_pAwakePop->Add<Sprite>({.at = {100, y}}, icon);
-    return AddText(*m_pAwakePop, {.at = {x, y}}, "0", kCounterTextSize);
+    return AddCaption(*m_pAwakePop, {.at = {x, y}}, "0", kCounterTextSize);
   };
   m_awake.label = addStanding("icon_wakeup.png", height / 1.2);
   m_population.label = addStanding("people.png", height / 1.35);

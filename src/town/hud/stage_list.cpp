@@ -15,6 +15,8 @@ namespace tavin {
 namespace {
 
 constexpr int kStagesInARow = 5;
+constexpr TextStyle kStageStyle{.size = 30, .color = kBlue};
+constexpr TextStyle kClearedStyle{.size = 30, .color = kYellow, .outline = kInk};
 
 bool IsGate(const KICon& dungeon) { return dungeon.m_nKind == OBJ_KIND_NIGRUM_GATE; }
 bool IsShut(const KICon& dungeon) { return IsLandmark(dungeon.m_nUID) && g_nCurBoundaryLevel < kLastLevel; }
@@ -63,7 +65,7 @@ StageList::StageList(MessageWindow& window, const KICon& dungeon, GuidedTutorial
                   firstRow - row * 110};
     const bool cleared = IsCleared(dungeon, stage);
     window.AddPopupButton(Format(cleared ? "clear s-%d" : "stage-%d", stage),
-                          {.size = 30, .color = cleared ? kYellow : kBlue}, at,
+                          cleared ? kClearedStyle : kStageStyle, at,
                           [this, stage, at] { ChooseStage(stage, at); });
   }
 }

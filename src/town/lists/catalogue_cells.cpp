@@ -53,7 +53,7 @@ void AddProgress(Node& cell, const KAcchievement& goal) {
       goal.m_nKind == ACHIEVE_KIND_MAGIC_STONE) {
     const int count = goal.m_nTargetCount;
     const int reached = FindMaxBuildingInField(goal.m_nTargetUID, count, count).count;
-    AddText(cell, {.at = kPictureCenter, .z = 30}, Format("%d/%d", count, reached), kCellTextSize);
+    AddCaption(cell, {.at = kPictureCenter, .z = 30}, Format("%d/%d", count, reached), kCellTextSize);
     AddText(cell, {.at = {500, 40}, .z = 30}, Format("complete time : %d", goal.m_nDoneCount), kCellTextSize);
   }
   if (goal.m_nState == ACHIEVE_STATE_NONE) {

@@ -23,7 +23,7 @@ Ground::Ground(Node& layer, Side side)
     View(at) = {
         batch->Add<Sprite>({.at = TileCenter(at)}, bare),
         batch->Add<Sprite>({.at = TileCenter(at), .z = ObjectZOrder(at), .scale = kObjectScale}, bare),
-        AddText(layer, {.z = 50}, "", 20),
+        AddCaption(layer, {.z = 50}, "", 20),
     };
     DrawTile(at);
   });

@@ -46,7 +46,7 @@ std::string LabelOf(Lock lock) {
 Locks::Locks(PlanetSide& side) : m_side(side) {
   for (const Lock lock : kAllLocks) {
     ViewOf(lock) = {side.Add<Sprite>({.z = 45, .scale = 0.5, .visible = false}, kLooks[lock.kind].shutFrame),
-                    AddText(side, {.z = 45, .visible = false}, "0", 30)};
+                    AddCaption(side, {.z = 45, .visible = false}, "0", 30)};
   }
   DrawBoundary();
 }
