@@ -21,7 +21,8 @@ class EnemySide {
   // The dead too, group by group.
   const std::vector<Enemy*>& Everyone() const { return m_everyone; }
   int Remaining(int group) const;
-  bool AnyAlive() const { return m_nDeathNum < std::ssize(m_everyone); }
+  int Standing() const { return static_cast<int>(m_everyone.size()) - m_nDeathNum; }
+  bool AnyAlive() const { return Standing() > 0; }
   std::int64_t TotalHP() const;
   void CountDeath(const Enemy& enemy);
 

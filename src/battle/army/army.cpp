@@ -4,7 +4,6 @@
 
 #include "battle/field.h"
 #include "battle/hud/dungeon_hud.h"
-#include "core/arithmetic.h"
 #include "core/people.h"
 #include "core/random.h"
 
@@ -94,11 +93,7 @@ bool Army::IsBeaten() const {
 
 bool Army::AnyAlive() const { return !std::ranges::all_of(m_everyone, &Ally::IsDead); }
 
-std::int64_t Army::TotalHP() const {
-  std::int64_t total = 0;
-  for (const Ally* ally : m_everyone) total = SaturatingAdd(total, ally->m_llHP);
-  return total;
-}
+int Army::Standing() const { return static_cast<int>(std::ranges::count(m_everyone, false, &Ally::IsDead)); }
 
 // Creatures
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -46,7 +45,7 @@ class Army {
   // Creatures alone don't keep a battle going.
   bool IsBeaten() const;
   bool AnyAlive() const;
-  std::int64_t TotalHP() const;
+  int Standing() const;
 
   // The summoner's skill: the row of the best creature that a roll below its level allows, or -1.
   int SetSummonCreature(int heroLevel) const;

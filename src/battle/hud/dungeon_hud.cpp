@@ -128,7 +128,8 @@ void KDungeonHUD::StartGameFinish() {
 // The army is the one that came to take the field, so it loses a fight that can't be finished.
 void KDungeonHUD::CheckStalemate() {
   if (++m_fightFrames % kStepsPerSecond != 0 || !IsFighting()) return;
-  if (m_stalemate.Observe(m_field.Allies().TotalHP(), m_field.Enemies().TotalHP())) {
+  const EnemySide& enemies = m_field.Enemies();
+  if (m_stalemate.Observe(m_field.Allies().Standing() + enemies.Standing(), enemies.TotalHP())) {
     SetGameResult(BATTLE_STATE_LOSE);
   }
 }

@@ -1,0 +1,151 @@
+// How the player's units fight, and the corners in which a battle could end wrongly or not at all.
+#include "battle_fixture.h"
+
+namespace tavin::battle {
+namespace {
+
+using ArmyTest = BothFieldsTest;
+INSTANTIATE_TEST_SUITE_P(, ArmyTest, testing::Values(FieldKind::kNigrum, FieldKind::kBoss),
+                         [](const auto& info) { return FieldName(info.param); });
+
+TEST_P(ArmyTest, EveryKindOfAttackerWinsAloneAgainstTheHarmless) {
+  Enlist({});
+  const Forces lineups[] = {
+      {.soldiers = {2, 0, 0}, .soldierLevel = 60},
+      {.soldiers = {0, 2, 0}, .soldierLevel = 60},
+      {.heroes = {{kKajar, 5}}},
+      {.heroes = {{kEquire, 5}}},
+      {.heroes = {{kCube, 5}}},
+      {.pet = {kRagon, 30}},
+      {.pet = {kDraco, 30}},
+  };
+  for (const Forces& forces : lineups) {
+    Equip(forces);
+    Fight(GetParam());
+    DisarmEnemies();
+    EXPECT_TRUE(FightToResult()) << "lineup " << &forces - lineups;
+  }
+}
+
+TEST_P(ArmyTest, SearchesPreferTheUnclaimedAndTheEarlierGroup) {
+  Enlist({.soldiers = {0, 0, 1}});
+  Fight(GetParam());
+  const EnemySide& side = Field().Enemies();
+  const int first = Enemies().front()->Kind();
+  Enemy& last = *Enemies().back();
+  for (Enemy* enemy : Enemies()) enemy->m_bTargeted = enemy != &last;
+  EXPECT_EQ(side.Claim({.from = EnemyAt(first).Position()}), &last);
+
+  for (int index = 0; index < 3; ++index)
+    EnemyAt(first, index).Body().SetPosition({index == 2 ? 900 : 100, 0});
+  EXPECT_EQ(side.Claim({.from = {}}), &EnemyAt(first, 0));
+  EXPECT_EQ(side.Claim({.from = {}, .nearest = false}), &EnemyAt(first, 2));
+}
+
+TEST_P(ArmyTest, WizardsHealHeroesFirstAndIgnoreScratches) {
+  Enlist({.soldiers = {0, 1, 1}, .heroes = {{kEquire}}});
+  Fight(GetParam());
+  ToughenEnemies();
+  DisarmEnemies();
+  Ally& hero = HeroAt();
+  Ally& sniper = SoldierAt(kSniper);
+  const int heal = SoldierAt(kWizard).m_nHeal;
+  hero.m_llHP = hero.m_llMaxHP * 9 / 10 - 1;
+  sniper.m_llHP = 1;
+
+  const std::int64_t before = hero.m_llHP;
+  WaitUntil([&] { return sniper.m_llHP > 1; });
+  EXPECT_EQ(hero.m_llHP, before + heal);
+  EXPECT_EQ(sniper.m_llHP, 1 + heal);
+}
+
+TEST_P(ArmyTest, AWizardWithNobodyToHealDecidesNothing) {
+  Enlist({.soldiers = {0, 0, 2}, .heroes = {{kEquire}}});
+  Fight(GetParam());
+  ToughenEnemies();
+  DisarmEnemies();
+  // The one with the odd index looks for the farthest soldier, and so never finds itself.
+  Slay(SoldierAt(kWizard, 0));
+  Wait(6000);
+  EXPECT_TRUE(Hud().IsFighting());
+}
+
+TEST_P(ArmyTest, TheLastTwoOnOneSpotStillFightItOut) {
+  Enlist({.soldiers = {0, 2, 0}});
+  Fight(GetParam());
+  // Both have odd indices, and neither moves.
+  Enemy& shooter = EnemyAt(1, 1);
+  Soldier& sniper = SoldierAt(kSniper, 1);
+  SlayEnemies(&shooter);
+  Slay(SoldierAt(kSniper, 0));
+  Toughen(shooter);
+  Toughen(sniper);
+  sniper.Body().SetPosition(shooter.Position());
+  Wait(5000);
+  EXPECT_TRUE(Hud().IsFighting());
+  EXPECT_TRUE(IsHurt(&shooter));
+  EXPECT_TRUE(IsHurt(&sniper));
+}
+
+TEST_P(ArmyTest, HealersNoticeThatTheyHaveWon) {
+  Enlist({.soldiers = {0, 0, 3}, .heroes = {{kVora}}});
+  Fight(GetParam());
+  SlayEnemies();
+  Wait(50);
+  EXPECT_EQ(Hud().BattleState(), BATTLE_STATE_WIN);
+}
+
+TEST_P(ArmyTest, HealersWhoCannotBeKilledLoseInTheEnd) {
+  Enlist({.soldiers = {0, 0, 20}, .soldierLevel = 150});
+  Fight(GetParam());
+  EXPECT_FALSE(FightToResult());
+  EXPECT_EQ(SoldierRow(kWizard).m_nOwnedCount, 20);
+}
+
+TEST_P(ArmyTest, ADeathIsCountedBeforeTheCounterAndTheLossAreLookedAt) {
+  Enlist({.soldiers = {17, 0, 0}});
+  Fight(GetParam());
+  Slay(SoldierAt(kWarrior, 0));
+  EXPECT_TRUE(Sees("16 "));
+  SlayArmy();
+  EXPECT_TRUE(Sees("0 "));
+  EXPECT_EQ(Hud().BattleState(), BATTLE_STATE_LOSE);
+}
+
+TEST_P(ArmyTest, ALivingPetKeepsTheBattleGoing) {
+  Enlist({.soldiers = {1, 0, 0}, .heroes = {{kKajar}}, .pet = {kDraco}});
+  Fight(GetParam());
+  Slay(SoldierAt(kWarrior));
+  Slay(HeroAt());
+  EXPECT_TRUE(Hud().IsFighting());
+  Slay(*Allies().LivingPet());
+  EXPECT_EQ(Hud().BattleState(), BATTLE_STATE_LOSE);
+}
+
+TEST_P(ArmyTest, AHealerHeroGoesOnWhenItsPatientDiesDuringTheSwing) {
+  Enlist({.soldiers = {0, 1, 0}, .heroes = {{kVora}}, .pet = {kRagon}});
+  Fight(GetParam());
+  ToughenEnemies();
+  DisarmEnemies();
+  WaitUntil([&] { return HeroAt().m_nState == UNIT_STATE_ATTACK; });
+  Slay(*Allies().LivingPet());
+  SoldierAt(kSniper).m_llHP = 1;
+  Wait(3000);
+  EXPECT_GT(SoldierAt(kSniper).m_llHP, 1);
+}
+
+TEST_P(ArmyTest, EffectsWithoutARowAreSkippedAndTheFightGoesOn) {
+  Enlist({.soldiers = {3, 3, 3}, .heroes = {{kExceed, 5}, {kEquire, 5}, {kMiliena, 5}}, .pet = {kRagon}});
+  for (Human& row : g_pKHumanICON) {
+    for (int* effect : {&row.m_nWeaponEffect, &row.m_nDamageEffect, &row.m_nDebuffEffect,
+                        &row.m_nNormalExploreEffect, &row.m_nStartEffect, &row.m_nSkillObjEffect,
+                        &row.m_nSkillLoadEffect, &row.m_nSkillFireEffect, &row.m_nSkillExploreEffect}) {
+      if (*effect > 0) *effect = 9999;
+    }
+  }
+  Fight(GetParam(), 2);
+  EXPECT_TRUE(FightToResult(true));
+}
+
+}  // namespace
+}  // namespace tavin::battle

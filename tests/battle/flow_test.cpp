@@ -1,0 +1,243 @@
+// A battle's course, from the gate to the town, and what it leaves in the save files.
+#include "battle_fixture.h"
+#include "core/economy.h"
+#include "core/progress.h"
+#include "core/saves.h"
+
+namespace tavin::battle {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+using FlowTest = BattleTest;
+
+constexpr std::string_view kOK = "button_ok2.png";
+
+TEST_F(FlowTest, TheStartingTroopsWinTheFirstStageEnteredByTouch) {
+  PrepareReturningPlayer();
+  LaunchToTown();
+  Hold(Find("gate_nigrum_burrow.png").Center(), 700);
+  Tap("stage-1");
+  WaitForScene("KDungeon");
+  EXPECT_TRUE(Sees("LV 1 KOGRY"));
+  EXPECT_TRUE(Sees("icon_nigrum11.png"));
+
+  const std::int64_t ether = g_llTotalEther;
+  ASSERT_TRUE(FightToResult());
+  const int warriors = Allies().SoldiersLeft(kWarrior);
+  EXPECT_TRUE(Sees("clear.png"));
+  EXPECT_TRUE(SeesTextWith("Ragon joined you"));
+  EXPECT_FALSE(Sees("exit.png"));
+  const std::int64_t reward = g_llTotalEther - ether;
+  EXPECT_TRUE(reward > 0 && reward % 300 == 0) << reward;
+  EXPECT_TRUE(Sees(std::to_string(reward)));
+  GoHome();
+
+  LaunchToTown();
+  EXPECT_GE(g_llTotalEther, ether + reward);
+  EXPECT_EQ(SoldierRow(kWarrior).m_nOwnedCount, warriors);
+  EXPECT_TRUE(SoldierRow(kWarrior).m_nExp > 0 || SoldierRow(kWarrior).m_nLevel > 1);
+  EXPECT_EQ(g_nMyPetID[kCatLine], kRagon);
+  EXPECT_FALSE(g_bPetTutorial);
+  EXPECT_TRUE(g_bNigrumDungeonClear[0][0]);
+}
+
+TEST_F(FlowTest, NobodyMovesBeforeTheStartSignHasPlayed) {
+  Enlist({.soldiers = {5, 0, 0}});
+  EnterGate(1, 1);
+  const Vec2 place = SoldierAt(kWarrior).Position();
+  Wait(2480);
+  EXPECT_FALSE(Sees("START1.png"));
+  Wait(50);
+  EXPECT_TRUE(Sees("START1.png"));
+  EXPECT_THAT(TakeSounds(), Contains("start.ogg"));
+  Wait(600);
+  EXPECT_FALSE(Hud().IsFighting());
+  EXPECT_EQ(SoldierAt(kWarrior).Position(), place);
+  Wait(100);
+  EXPECT_TRUE(Hud().IsFighting());
+  EXPECT_NE(SoldierAt(kWarrior).Position(), place);
+}
+
+TEST_F(FlowTest, ALossCostsTheSoldiersOnTheFieldAndPaysALittle) {
+  Enlist({.soldiers = {103, 2, 0}, .heroes = {{kKajar}}});
+  EnterGate(10, 4);
+  const std::int64_t quark = g_llTotalQuark;
+  EXPECT_EQ(Allies().Soldiers()[kWarrior].size(), 100u);
+  ASSERT_FALSE(FightToResult());
+  EXPECT_TRUE(Sees("fail.png"));
+  EXPECT_EQ(g_llTotalQuark, quark + 700);
+  GoHome();
+  EXPECT_EQ(SoldierRow(kWarrior).m_nOwnedCount, 3);
+  EXPECT_EQ(SoldierRow(kSniper).m_nOwnedCount, 0);
+  EXPECT_EQ(g_pKHERO[0].m_nExp, 0);
+  EXPECT_FALSE(g_bNigrumDungeonClear[9][3]);
+}
+
+TEST_F(FlowTest, ARetreatKeepsTheLossesAndNothingElse) {
+  Enlist({.soldiers = {5, 5, 5}});
+  Fight(FieldKind::kNigrum);
+  Slay(SoldierAt(kSniper));
+  const auto resources = ReadSave("Resource.txt");
+
+  Tap("exit.png");
+  Tap("button_no2.png");
+  EXPECT_FALSE(Sees(kOK));
+  Tap("exit.png");
+  Tap(kOK);
+  EXPECT_EQ(ReadSave("Resource.txt"), resources);
+  WaitForScene("KMainStage");
+  EXPECT_EQ(TroopCount(), 14);
+}
+
+TEST_F(FlowTest, AResultClosesTheRetreatQuestion) {
+  Enlist({.soldiers = {5, 5, 5}});
+  Fight(FieldKind::kNigrum);
+  Tap("exit.png");
+  SlayArmy();
+  EXPECT_FALSE(Sees("button_no2.png"));
+  // And again, while the panel is on its way.
+  Tap("exit.png");
+  ASSERT_TRUE(Sees("button_no2.png"));
+  FightToResult();
+  EXPECT_FALSE(Sees("button_no2.png"));
+  GoHome();
+}
+
+TEST_F(FlowTest, TheLastResultCountsUntilThePanelStarts) {
+  Enlist({.soldiers = {1, 0, 0}});
+  Fight(FieldKind::kNigrum);
+  SlayEnemies();
+  Wait(400);
+  ASSERT_EQ(Hud().BattleState(), BATTLE_STATE_WIN);
+  SlayArmy();
+  EXPECT_FALSE(FightToResult());
+}
+
+TEST_F(FlowTest, ALateDeathNeitherUndoesAWinNorPaysAgain) {
+  Enlist({.soldiers = {1, 0, 0}});
+  Fight(FieldKind::kNigrum);
+  const std::int64_t ether = g_llTotalEther;
+  SlayEnemies();
+  WaitUntil([&] { return Hud().BattleState() == BATTLE_STATE_WIN_SHOW; });
+  SlayArmy();
+  EXPECT_TRUE(FightToResult());
+  Wait(3000);
+  EXPECT_FALSE(Sees("fail.png"));
+  EXPECT_TRUE(Sees("rank_c2.png"));
+  EXPECT_EQ(g_llTotalEther, ether + 900);
+}
+
+TEST_F(FlowTest, ClearingAGateRaisesThePowerOfThatGate) {
+  Enlist({.soldiers = {1, 0, 0}}, [] {
+    g_bNigrumDungeonClear[3].fill(true);
+    g_bNigrumDungeonClear[3][6] = false;
+    SaveNigrumDungeonClear();
+  });
+  Game().SignIn();
+  g_nCurrentDungeonID = kFirstGateUID + 9;  // Left over from another visit.
+  EnterGate(4, 7);
+  WinAtOnce();
+  EXPECT_EQ(ReadSave("DungeonPower.txt"), std::string("\x31\0\0\0", 4));
+  EXPECT_THAT(TakeCalls(), Contains("UpdateDungeonPowerLeaderboard(49)"));
+}
+
+TEST_F(FlowTest, ClearedStagesOpenADungeonLock) {
+  Enlist({.soldiers = {1, 0, 0}});
+  for (int stage = 1; stage <= 5; ++stage) {
+    ASSERT_EQ(g_nDungeonLockState[0], LOCK_STATE_LOCKED) << stage;
+    EnterGate(1, stage);
+    WinAtOnce();
+    GoHome();
+    Wait(5000);
+  }
+  EXPECT_EQ(g_nDungeonLockState[0], LOCK_STATE_OPEN);
+}
+
+TEST_F(FlowTest, AFieldDungeonPaysItsStonesOnceAndNoNewsHidesAnother) {
+  Enlist({.soldiers = {1, 0, 0}}, [] {
+    g_bFieldDungeonClear[kCottage] = {true, true, true, true, false};
+    SaveFieldDungeonStage();
+  });
+  const int stones = g_nMagicStone;
+  EnterDungeon(kCottage, 5);
+  const int reward = g_nRewardMagicStone;
+  ASSERT_GT(reward, 0);
+  WinAtOnce();
+  EXPECT_TRUE(SeesTextWith("Draco joined you"));
+  Tap("ESC2.png");
+  EXPECT_TRUE(Sees(Format("X %d piece", reward)));
+  GoHome();
+  EXPECT_EQ(g_nMagicStone, stones + reward);
+  EXPECT_EQ(g_nMyPetID[kDragonLine], kDraco);
+  EXPECT_EQ(g_nDungeonPower, kCottage);
+
+  EnterDungeon(kCottage, 5);
+  WinAtOnce();
+  EXPECT_FALSE(Sees("ESC2.png"));
+  EXPECT_EQ(g_nMagicStone, stones + reward);
+}
+
+TEST_F(FlowTest, ALandmarkGivesItsKeyForAllItsStages) {
+  Enlist({.soldiers = {1, 0, 0}});
+  EnterDungeon(kDidozazoUID, 2);
+  WinAtOnce();
+  EXPECT_THAT(g_bLandmarkKey, ElementsAre(false, false, false, false));
+  EnterDungeon(kDidozazoUID, 1);
+  WinAtOnce();
+  EXPECT_THAT(g_bLandmarkKey, ElementsAre(false, true, false, false));
+  EXPECT_EQ(g_nDungeonPower, kDidozazoUID);
+}
+
+TEST_F(FlowTest, LevelsRiseUpToTheirLimitsAndAPetEvolves) {
+  Enlist(
+      {.soldiers = {1, 1, 0}, .soldierLevel = 49, .heroes = {{kKajar, 4}, {kVora, 9}}, .pet = {kRagon, 49}},
+      [] {
+        g_pKHERO[1].m_nHeroMaxLevel = 9;
+        for (Human* record : {&g_pKHERO[0], &SoldierRow(kWarrior), FindHumanRow(kRagon)}) {
+          record->m_nExp = 1'000'000'000;
+        }
+        SaveHeroFile();
+        SaveHumanFile();
+      });
+  Game().SignIn();
+  EnterGate(1, 1);
+  WinAtOnce();
+  Wait(600);
+  EXPECT_EQ(FindAll("levelup.png").size(), 2u);
+  EXPECT_TRUE(SeesTextWith("LV9 Your hero is Maximum level."));
+  EXPECT_TRUE(Sees("Ragon evolve into Racon!"));
+  EXPECT_THAT(TakeCalls(), Contains(testing::HasSubstr("warrior_level_50")));
+  EXPECT_EQ(g_nAchievementState[0], LEVEL_ACHIEVEMENT_STATE_REACHED);
+
+  LaunchToTown();
+  EXPECT_EQ(g_pKHERO[0].m_nLevel, 5);
+  EXPECT_EQ(g_pKHERO[1].m_nLevel, 9);
+  EXPECT_EQ(SoldierRow(kWarrior).m_nLevel, 50);
+  EXPECT_EQ(SoldierRow(kSniper).m_nExp, 16);
+  EXPECT_EQ(SoldierRow(kWizard).m_nExp, 0);
+  EXPECT_EQ(g_nCurrentSelectPetID, kRacon);
+  EXPECT_EQ(g_nMyPetID[kCatLine], kRacon);
+
+  EnterGate(1, 1);
+  EXPECT_TRUE(Sees("champ_kogro_r2.png"));
+  EXPECT_TRUE(Sees("champ_peki_r.png"));
+}
+
+TEST_F(FlowTest, SoundsAreSpacedUnlessForced) {
+  Enlist({.soldiers = {1, 0, 0}});
+  EnterGate(1, 1);
+  Wait(200);
+  TakeSounds();
+  Hud().PlayEffectSound("death.ogg");
+  Wait(100);
+  Hud().PlayEffectSound("shout.ogg");
+  Hud().PlayEffectSound("Fire.ogg", true);
+  Wait(150);
+  Hud().PlayEffectSound("arrow.ogg");
+  EXPECT_THAT(TakeSounds(), ElementsAre("death.ogg", "Fire.ogg", "arrow.ogg"));
+}
+
+}  // namespace
+}  // namespace tavin::battle

@@ -1,0 +1,223 @@
+// The heroes' skills, each fired by its button.
+#include <tuple>
+
+#include "battle_fixture.h"
+
+namespace tavin::battle {
+namespace {
+
+enum Outcome : unsigned {
+  kDamage = 1,
+  kHold = 2,
+  kBurn = 4,  // Damage over time.
+  kShield = 8,
+  kGrowth = 16,
+  kRevival = 32,
+  kCreature = 64,
+};
+
+// What each hero says of its skill when it is summoned.
+struct Promise {
+  std::string_view hero;
+  int uid;
+  unsigned outcomes;
+};
+constexpr Promise kPromises[] = {
+    {"VornKaizer", 1, kShield},
+    {"KoKaRozedov", 2, kDamage | kBurn},
+    {"Miliena", 3, kDamage},
+    {"Zeca", 4, kDamage | kBurn},
+    {"Soi", 5, kDamage | kHold},
+    {"LyLy", 6, kDamage},
+    {"Familia", 11, kDamage},
+    {"Exceed", 12, kDamage},
+    {"Temian", 13, kDamage | kHold | kBurn},
+    {"Equire", 14, kDamage | kHold},
+    {"Andre", 15, kDamage | kBurn},
+    {"Kama", 16, kDamage | kBurn},
+    {"Barock", 21, kCreature},
+    {"Cube", 22, kHold},
+    {"Lyneveth", 23, kDamage | kBurn},
+    {"Eigar", 24, kRevival},
+    {"Ramu", 25, kGrowth},
+    {"Rad", 26, kDamage},
+    {"Murdoch", 27, kDamage | kBurn},
+};
+
+class EverySkillTest : public BattleTest, public testing::WithParamInterface<std::tuple<Promise, FieldKind>> {
+ protected:
+  // Nobody's ordinary attack does anything, so all that happens is the skill's doing.
+  unsigned Observe() {
+    const auto& allies = Allies().Everyone();
+    const Soldier& warrior = SoldierAt(kWarrior, 1);
+    unsigned seen = 0;
+    if (std::ranges::any_of(Enemies(), IsHurt)) seen |= kDamage;
+    if (std::ranges::any_of(Enemies(), IsHeld)) seen |= kHold;
+    if (std::ranges::any_of(Enemies(), &Enemy::IsBurning)) seen |= kBurn;
+    if (std::ranges::count_if(allies, &Ally::IsProtected) > 1) seen |= kShield;
+    if (warrior.Body().Scale() > 1 && warrior.m_llHP > warrior.m_llMaxHP) seen |= kGrowth;
+    if (!SoldierAt(kWarrior, 0).IsDead()) seen |= kRevival;
+    if (allies.back()->IsCreature() && allies.back()->Body().IsVisible()) seen |= kCreature;
+    return seen;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, EverySkillTest,
+                         testing::Combine(testing::ValuesIn(kPromises),
+                                          testing::Values(FieldKind::kNigrum, FieldKind::kBoss)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).hero) +
+                                  FieldName(std::get<1>(info.param));
+                         });
+
+TEST_P(EverySkillTest, KeepsItsPromiseAndEndsAndTheHeroFightsOn) {
+  const auto& [promise, field] = GetParam();
+  Enlist({.soldiers = {8, 1, 0}, .heroes = {{promise.uid, 5}}});
+  Fight(field, 3);
+  ToughenEnemies();
+  DisarmEnemies();
+  for (Ally* ally : Allies().Everyone()) ally->m_llAttack = 0;
+  Slay(SoldierAt(kWarrior, 0));
+  Hero& hero = HeroAt();
+  Wait(2500);
+  ASSERT_EQ(Observe(), 0u);
+
+  FireSkill(0);
+  EXPECT_FALSE(Hud().Skills().IsReady(0));
+  unsigned seen = 0;
+  WaitUntil(
+      [&] {
+        seen |= Observe();
+        return Hud().Skills().IsReady(0);
+      },
+      hero.m_nSkillCoolTime + 100);
+  EXPECT_EQ(seen & promise.outcomes, promise.outcomes);
+
+  EXPECT_FALSE(hero.GetSkill().IsUnderWay() || hero.GetSkill().IsLasting());
+  EXPECT_TRUE(hero.Body().IsVisible());
+  // Zeca's poison is the one thing that outlasts its skill.
+  EXPECT_EQ(Observe() & (kHold | kShield | kGrowth | (promise.hero == "Zeca" ? 0u : kBurn)), 0u);
+
+  if (hero.m_nType == HUMAN_TYPE_SUPPORT_HERO) {
+    Ally& patient = SoldierAt(kSniper);
+    patient.m_llHP = 1;
+    WaitUntil([&] { return patient.m_llHP > 1; });
+  } else {
+    hero.m_llAttack = kTough;
+    WaitUntil([&] { return std::ranges::any_of(Enemies(), &Enemy::IsDead); });
+  }
+}
+
+class SkillTest : public BattleTest {
+ protected:
+  void FightHarmless(const Forces& forces) {
+    Enlist(forces);
+    Fight(FieldKind::kNigrum, 3);
+    ToughenEnemies();
+    DisarmEnemies();
+  }
+};
+
+TEST_F(SkillTest, AButtonDoesNothingBeforeTheFightOrWhileItCools) {
+  Enlist({.soldiers = {1, 0, 0}, .heroes = {{kBarock}, {kKajar}}});
+  EnterGate(3, 3);
+  EXPECT_FALSE(Sees("melee_7.png"));
+  Tap("magic_1.png");
+  WaitForFight();
+  DisarmEnemies();
+  EXPECT_FALSE(Allies().Everyone().back()->IsCreature());
+  for (int tap = 0; tap < 3; ++tap) {
+    Tap("magic_1.png");
+    Wait(1500);
+  }
+  EXPECT_EQ(std::ranges::count_if(Allies().Everyone(), &Ally::IsCreature), 1);
+}
+
+TEST_F(SkillTest, HitsShareOutThePoolAndNoMore) {
+  FightHarmless({.heroes = {{11, 5}}});
+  HeroAt().m_llAttack = 0;
+  HeroAt().m_nSkillPowerBase = 500;
+  FireSkill(0);
+  WaitUntil([&] { return IsHurt(Enemies().front()); });
+  EXPECT_EQ(kTough - Enemies()[0]->m_llHP, 10);
+  EXPECT_LE(kTough - Enemies().back()->m_llHP, 9);
+  WaitUntil([&] { return !HeroAt().GetSkill().IsActive(); });
+  EXPECT_LT(kTough * std::ssize(Enemies()) - Field().Enemies().TotalHP(), 500);
+}
+
+TEST_F(SkillTest, TheShieldStopsAllDamageUnderIt) {
+  FightHarmless({.soldiers = {0, 2, 0}, .heroes = {{kVornKaizer}}});
+  FireSkill(0);
+  WaitUntil([&] { return HeroAt().GetSkill().IsAuraOn(); });
+  Soldier& inside = SoldierAt(kSniper, 0);
+  Soldier& outside = SoldierAt(kSniper, 1);
+  inside.Body().SetPosition(HeroAt().Position());
+  outside.Body().SetPosition({0, 0});
+  Wait(20);
+  SlayArmy();
+  EXPECT_FALSE(IsHurt(&inside) || IsHurt(&HeroAt()));
+  EXPECT_TRUE(outside.IsDead());
+}
+
+TEST_F(SkillTest, AHeroWhoDiesMidSkillHoldsNobody) {
+  FightHarmless({.soldiers = {0, 1, 0}, .heroes = {{kEquire}}});
+  FireSkill(0);
+  WaitUntil([&] { return std::ranges::any_of(Enemies(), IsHeld); });
+  Slay(HeroAt());
+  Wait(1000);
+  EXPECT_TRUE(std::ranges::none_of(Enemies(), IsHeld));
+  EXPECT_FALSE(Sees("range_4.png"));
+}
+
+TEST_F(SkillTest, RevivalRaisesOneForEachLevelHeroesFirst) {
+  FightHarmless({.soldiers = {6, 0, 0}, .heroes = {{kEigar, 3}, {kExceed}, {kKajar}}});
+  for (Ally* ally : Allies().Everyone()) {
+    if (ally != &HeroAt()) Slay(*ally);
+  }
+  FireSkill(0);
+  Wait(3000);
+  EXPECT_EQ(Allies().SoldiersLeft(kWarrior), 1);
+  EXPECT_TRUE(Sees("champ_kogro_r.png"));
+  EXPECT_FALSE(HeroAt(1).IsDead() || HeroAt(2).IsDead());
+  EXPECT_TRUE(Hud().Skills().IsReady(1) && Sees("range_2.png"));
+}
+
+TEST_F(SkillTest, GrowthIsUndoneExactlyEvenWithTwoCastersAndARevival) {
+  FightHarmless({.soldiers = {4, 0, 0}, .heroes = {{kRamu, 10}, {kRamu, 30}, {kEigar}}});
+  const std::int64_t attack = SoldierAt(kWarrior).m_llAttack;
+  Slay(SoldierAt(kWarrior, 0));
+  FireSkill(0);
+  Wait(1500);
+  EXPECT_EQ(SoldierAt(kWarrior, 1).m_llAttack, 2 * attack);
+  FireSkill(1);
+  FireSkill(2);
+  Wait(1500);
+  EXPECT_EQ(SoldierAt(kWarrior, 1).m_llAttack, 4 * attack);
+  EXPECT_FLOAT_EQ(SoldierAt(kWarrior, 1).Body().Scale(), 3);
+
+  Wait(HeroAt().m_nSkillDuration);
+  for (const auto& warrior : Allies().Soldiers()[kWarrior]) {
+    EXPECT_FALSE(warrior->IsDead());
+    EXPECT_EQ(warrior->m_llAttack, attack);
+    EXPECT_FLOAT_EQ(warrior->Body().Scale(), 1);
+  }
+}
+
+TEST_F(SkillTest, ACreatureThatDiedComesBackAliveEvenForASummonerOfLevelZero) {
+  FightHarmless({.heroes = {{kBarock}}});
+  HeroAt().m_nLevel = 0;
+  FireSkill(0);
+  WaitUntil([&] { return Allies().Everyone().back()->IsCreature(); });
+  Ally& creature = *Allies().Everyone().back();
+  EXPECT_EQ(creature.m_nSummonTier, 1);
+  Slay(creature);
+
+  WaitUntil([&] { return Hud().Skills().IsReady(0); }, 30'000);
+  FireSkill(0);
+  WaitUntil([&] { return !creature.IsDead(); });
+  EXPECT_FALSE(IsHurt(&creature));
+  WaitUntil([&] { return std::ranges::any_of(Enemies(), IsHurt); });
+  EXPECT_TRUE(Sees(creature.m_strBattleFrame));
+}
+
+}  // namespace
+}  // namespace tavin::battle
