@@ -16,6 +16,7 @@ enum Cast : int {
   kVornKaizer = 1,
   kMiliena = 3,
   kKajar = 7,
+  kFamilia = 11,
   kExceed = 12,
   kEquire = 14,
   kBarock = 21,

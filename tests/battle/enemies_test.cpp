@@ -10,7 +10,7 @@ using testing::Contains;
 
 class EnemyTest : public BattleTest {
  protected:
-  // The first stage that holds the kind, with all its other Nigrum but one of them gone.
+  // One of the kind is left alone on the first stage that holds it.
   Enemy& Meet(NIGRUM_KIND kind) {
     int level = 1;
     while (std::ranges::count(NigrumRoster(level, 1), kind, &NigrumSquad::kind) == 0) ++level;
@@ -77,12 +77,22 @@ TEST_F(EnemyTest, HealersHealTheOthersAndGiveUpAlone) {
 
 TEST_F(EnemyTest, TheAssassinCutsAndIsBackInItsPlace) {
   Enlist({.soldiers = {0, 1, 0}, .soldierLevel = 150});
-  const Enemy& assassin = Meet(NIGRUM_KIND_ASSASSIN);
+  Enemy& assassin = Meet(NIGRUM_KIND_ASSASSIN);
+  assassin.m_nSkillPowerBase = static_cast<int>(SoldierAt(kSniper).m_llMaxHP / 4);
   const Vec2 home = assassin.Position();
-  WaitUntil([&] { return AnyAlly(IsHurt) || assassin.m_nState == UNIT_STATE_FIRED; });
   WaitUntil([&] { return assassin.m_nState == UNIT_STATE_FIRED; });
+  EXPECT_TRUE(AnyAlly(IsHurt));
   EXPECT_EQ(assassin.Position(), home);
   WaitUntil([&] { return Distance(assassin.Position(), SoldierAt(kSniper).Position()) < 150; });
+}
+
+TEST_F(EnemyTest, AnOverdrawnPoolDoesNotTurnTheLastBlowIntoAHeal) {
+  Enlist({.soldiers = {0, 1, 0}, .soldierLevel = 150});
+  Enemy& assassin = Meet(NIGRUM_KIND_ASSASSIN);
+  assassin.m_nSkillPowerBase = 10;
+  SoldierAt(kSniper).m_llHP = 500;
+  WaitUntil([&] { return assassin.m_nState == UNIT_STATE_FIRED; });
+  EXPECT_EQ(SoldierAt(kSniper).m_llHP, 500);
 }
 
 TEST_F(EnemyTest, TheDragonTakesATenthFromEveryoneUntilItsPoolIsSpent) {

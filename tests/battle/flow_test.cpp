@@ -3,6 +3,7 @@
 #include "core/economy.h"
 #include "core/progress.h"
 #include "core/saves.h"
+#include "support/town_player.h"
 
 namespace tavin::battle {
 namespace {
@@ -14,8 +15,19 @@ using FlowTest = BattleTest;
 
 constexpr std::string_view kOK = "button_ok2.png";
 
+// The first level's locks are shut and its gate stands.
+void OpenTheFirstLevel() {
+  constexpr TilePos kGate{11, 11};
+  SetBoundaryLevel(0);
+  PaintWholeSide(kFrontSide);
+  PutStack(kFirstGateUID, 1, kGate);
+  g_nDungeonPlaceX[0] = kGate.x;
+  g_nDungeonPlaceY[0] = kGate.y;
+  for (const auto save : {SaveLock, SaveTileFile, SaveTileOBJFile}) save();
+}
+
 TEST_F(FlowTest, TheStartingTroopsWinTheFirstStageEnteredByTouch) {
-  PrepareReturningPlayer();
+  PrepareReturningPlayer(OpenTheFirstLevel);
   LaunchToTown();
   Hold(Find("gate_nigrum_burrow.png").Center(), 700);
   Tap("stage-1");
@@ -144,7 +156,7 @@ TEST_F(FlowTest, ClearingAGateRaisesThePowerOfThatGate) {
 }
 
 TEST_F(FlowTest, ClearedStagesOpenADungeonLock) {
-  Enlist({.soldiers = {1, 0, 0}});
+  Enlist({.soldiers = {1, 0, 0}}, OpenTheFirstLevel);
   for (int stage = 1; stage <= 5; ++stage) {
     ASSERT_EQ(g_nDungeonLockState[0], LOCK_STATE_LOCKED) << stage;
     EnterGate(1, stage);

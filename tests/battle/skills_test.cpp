@@ -46,7 +46,6 @@ constexpr Promise kPromises[] = {
 
 class EverySkillTest : public BattleTest, public testing::WithParamInterface<std::tuple<Promise, FieldKind>> {
  protected:
-  // Nobody's ordinary attack does anything, so all that happens is the skill's doing.
   unsigned Observe() {
     const auto& allies = Allies().Everyone();
     const Soldier& warrior = SoldierAt(kWarrior, 1);
@@ -74,6 +73,7 @@ TEST_P(EverySkillTest, KeepsItsPromiseAndEndsAndTheHeroFightsOn) {
   Enlist({.soldiers = {8, 1, 0}, .heroes = {{promise.uid, 5}}});
   Fight(field, 3);
   ToughenEnemies();
+  // Nobody's ordinary attack does anything, so all that happens is the skill's doing.
   DisarmEnemies();
   for (Ally* ally : Allies().Everyone()) ally->m_llAttack = 0;
   Slay(SoldierAt(kWarrior, 0));
@@ -133,7 +133,7 @@ TEST_F(SkillTest, AButtonDoesNothingBeforeTheFightOrWhileItCools) {
 }
 
 TEST_F(SkillTest, HitsShareOutThePoolAndNoMore) {
-  FightHarmless({.heroes = {{11, 5}}});
+  FightHarmless({.heroes = {{kFamilia, 5}}});
   HeroAt().m_llAttack = 0;
   HeroAt().m_nSkillPowerBase = 500;
   FireSkill(0);

@@ -133,7 +133,7 @@ void Army::StartGame() {
 }
 
 void Army::TakeTurns() {
-  if (m_pet) m_pet->TakeTurn();
+  if (m_pet) m_pet->ScouterPetBattleState();
   ForEachLiving(m_heroes, &Hero::TakeTurn);
   SummonBattleState();
   SoldierBattleState();
@@ -160,10 +160,10 @@ void Army::CheckSkillAttack() {
 
 void Army::SortAndCollide() {
   // The gauges of heroes and the pet leave the field with their bodies.
-  if (m_pet) m_pet->Sort();
-  for (const auto& hero : m_heroes) hero->Sort();
+  if (m_pet) m_pet->SortPet();
+  for (const auto& hero : m_heroes) hero->SortHero();
 
-  ForEachLiving(m_heroes, &Hero::Collide);
+  ForEachLiving(m_heroes, &Hero::HeroCollide);
   // Of the soldiers, only warriors move.
   ForEachLiving(m_soldiers[kWarrior], &Soldier::SortAndCollide);
   for (const Group<Creature>& copies : m_creatures) ForEachLiving(copies, &Creature::SortAndCollide);

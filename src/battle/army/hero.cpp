@@ -34,7 +34,7 @@ class WarriorHero : public Hero {
   WarriorHero(BattleField& field, const Human& record, int slot)
       : Hero(field, record, slot), m_melee(field, *this, Melee::Fighter::kHero) {}
 
-  void Collide() override {
+  void HeroCollide() override {
     if (!GetSkill().IsUnderWay()) m_melee.Collide();
   }
   void EngageBack() override {
@@ -73,6 +73,10 @@ class SniperHero : public Hero {
  private:
   void Fight() override {
     if (IsCasting() || Rested() <= m_nAttackDelay || !ClaimTarget({.from = Position()})) return;
+    SetSniperHeroAttack();
+  }
+
+  void SetSniperHeroAttack() {
     RestartInterval();
     WindUp(0.03f, -50, [this] {
       m_pBody->Run(RotateTo(0.1f, 50));
@@ -146,7 +150,7 @@ Hero::Hero(BattleField& field, const Human& record, int slot) : Ally(field, reco
   m_pAttackEffect = field.AddEffect(Plane::kHits, m_nWeaponEffect);
   m_skill = Skill::Of(field, *this);
   Sway();
-  Sort();
+  SortHero();
 }
 
 void Hero::StartGame() { RestartInterval(100 * Slot()); }
@@ -171,7 +175,7 @@ void Hero::HoldBy(const Enemy& holder) {
   Ally::HoldBy(holder);
 }
 
-void Hero::Sort() {
+void Hero::SortHero() {
   PlaceGauge(Height() + 50, Height());
   m_pHPTTF->Show();
   PlaceShadow(ShadowDrop());
@@ -213,7 +217,7 @@ void Hero::OnDeath() {
 
 void Hero::Ressurrection(Vec2 place) {
   Revive(place);
-  Sort();
+  SortHero();
   m_field.Hud().Skills().SetAlive(Slot(), true);
 }
 

@@ -25,8 +25,8 @@ class Hero : public Ally {
 
   // Every frame of the fight.
   void TakeTurn();
-  void Sort();
-  virtual void Collide() {}
+  void SortHero();
+  virtual void HeroCollide() {}
   virtual void CheckSniperEffectROT() {}
 
  protected:

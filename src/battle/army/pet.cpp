@@ -28,13 +28,13 @@ Pet::Pet(BattleField& field, PetLine line)
   m_nType = HUMAN_TYPE_PET;
   AddBody(m_strFrame, field.OnGround(PlaceOf(line), kChampionMargin), m_fScale);
   AddShadow(Height() / 2 * m_fScale, 4);
-  AddGauge("number_gauge.png", {0, 25, 200}, Color{});
+  AddGauge("number_gauge.png", {0, 25, 200}, kPaper);
   AddEffects(Plane::kSkills);
   m_pAttackEffect = field.AddEffect(Plane::kSkills, m_nWeaponEffect);
   m_pNormalExploreEffect =
       field.AddEffect(Plane::kSkills, m_nNormalExploreEffect > 0 ? m_nNormalExploreEffect : m_nDamageEffect);
   Sway();
-  Sort();
+  SortPet();
 }
 
 int Pet::Form() const {
@@ -53,12 +53,12 @@ void Pet::Sound(const Cry& cry) { m_field.Hud().PlayEffectSound(cry.file, cry.fo
 void Pet::StartGame() { RestartInterval(100 * Index()); }
 
 // The forms are drawn at very different scales, so the gauge goes by the height on the screen.
-void Pet::Sort() {
+void Pet::SortPet() {
   const float rise = Height() * m_fScale / 2 + 20;
   PlaceGauge(rise + 50, rise);
 }
 
-void Pet::TakeTurn() {
+void Pet::ScouterPetBattleState() {
   if (!CanAct() || Rested() <= m_nAttackDelay) return;
   if (!ClaimTarget({.from = Position(), .nearest = !m_field.CurrentStage().IsBossField()})) return;
   RestartInterval();

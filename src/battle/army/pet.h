@@ -15,10 +15,10 @@ class Pet : public Ally {
   void SetEndAttack() override;
 
   // Every frame of the fight.
-  void TakeTurn();
+  void ScouterPetBattleState();
   void CheckPetExploreAttack();
   void CheckSniperEffectROT() { m_pAttackEffect->TurnAlongPath(); }
-  void Sort();
+  void SortPet();
 
  private:
   struct Cry {

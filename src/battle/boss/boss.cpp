@@ -29,7 +29,7 @@ Boss::Boss(BattleField& field, const Human& record, int row, int col)
 
   AddBody(m_strFrame, DrawPlace(), m_fScale);
   AddShadow(ShadowDrop(), ScaledWidth() / FrameSize("shadow.png").width);
-  AddGauge("hpgauge_red.png", m_traits.labelColor);
+  AddGauge("hpgauge_red.png", m_traits.labelColor, kPaper);
   AddEffects(m_nDebuffEffect);
   Sway(-m_traits.swayDegrees);
 }

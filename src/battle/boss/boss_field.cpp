@@ -38,14 +38,18 @@ EnemyRows KBossMobField::SetEnemy() {
     if (index < 1 || counts[row] < 1) continue;
     Human& record = g_pKHumanICON[index];
     record.m_nLevel = BossLevel(CurrentStage());
-    for (int col = 0; col < std::min(counts[row], kMaxEnemiesInGroup); ++col) {
-      Enemies().Enlist(std::make_unique<Boss>(*this, record, row, col));
-    }
+    InitBoss(record, row, counts[row]);
     rows[row] = {.record = &record,
                  .group = row,
                  .caption = Format(row == 1 ? "%d   %s" : "%d    %s", counts[row], record.m_strName)};
   }
   return rows;
+}
+
+void KBossMobField::InitBoss(const Human& record, int row, int count) {
+  for (int col = 0; col < std::min(count, kMaxEnemiesInGroup); ++col) {
+    Enemies().Enlist(std::make_unique<Boss>(*this, record, row, col));
+  }
 }
 
 }  // namespace tavin::battle

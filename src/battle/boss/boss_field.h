@@ -16,6 +16,7 @@ class KBossMobField : public BattleField {
 
  private:
   EnemyRows SetEnemy() override;
+  void InitBoss(const Human& record, int row, int count);
 };
 
 }  // namespace tavin::battle

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/nigrum/nigrum.h"
-#include "battle/nigrum/roster.h"
 #include "core/catalogue.h"
 
 namespace tavin::battle {
@@ -40,12 +39,16 @@ EnemyRows KDungeon::SetEnemy() {
   for (auto row = rows.begin(); const NigrumSquad& squad : NigrumRoster(stage.level, stage.number)) {
     Human& record = g_pKHumanICON[g_nNigrumRow[squad.kind]];
     record.m_nLevel = stage.level * stage.number;
-    for (int index = 0; index < std::min(squad.count, kMaxEnemiesInGroup); ++index) {
-      Enemies().Enlist(std::make_unique<Nigrum>(*this, record, squad.kind, index));
-    }
+    InitNigrum(record, squad);
     *row++ = {&record, squad.kind, Format("icon_nigrum%d%s", squad.kind + 1, ".png"), Caption(squad)};
   }
   return rows;
+}
+
+void KDungeon::InitNigrum(const Human& record, const NigrumSquad& squad) {
+  for (int index = 0; index < std::min(squad.count, kMaxEnemiesInGroup); ++index) {
+    Enemies().Enlist(std::make_unique<Nigrum>(*this, record, squad.kind, index));
+  }
 }
 
 }  // namespace tavin::battle

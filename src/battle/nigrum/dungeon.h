@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/field.h"
+#include "battle/nigrum/roster.h"
 
 namespace tavin::battle {
 
@@ -16,6 +17,7 @@ class KDungeon : public BattleField {
 
  private:
   EnemyRows SetEnemy() override;
+  void InitNigrum(const Human& record, const NigrumSquad& squad);
 };
 
 }  // namespace tavin::battle
