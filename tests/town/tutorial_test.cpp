@@ -130,6 +130,7 @@ TEST_P(FirstRunTest, LeadsThroughEveryStep) {
   LaunchToTown();
   FollowToTheEnd(GetParam());
   EXPECT_EQ(g_nHeroNum, 1);
+  EXPECT_EQ(g_pKHERO[0].m_nHeroMaxLevel, g_pKHERO[0].m_nMaxLevel) << "the gift can gain levels";
 
   // The guide returns with the tenth stone, which takes a while to earn.
   g_nMagicStone = 10;
@@ -145,7 +146,6 @@ TEST_P(FirstRunTest, LeadsThroughEveryStep) {
   EXPECT_EQ(g_nCurrentSelectPetID, g_nPetFormID[kDragonLine][0]);
   EXPECT_EQ(g_nHeroNum, 2);
   EXPECT_EQ(g_nSlotHeroID[0], 0);
-  EXPECT_EQ(g_pKHERO[0].m_nHeroMaxLevel, g_pKHERO[0].m_nMaxLevel) << "the gift can gain levels";
 }
 INSTANTIATE_TEST_SUITE_P(RelaunchedOrNot, FirstRunTest, testing::Bool());
 
