@@ -107,6 +107,7 @@ TEST_F(HeroesTest, SynthesisUsesUpATwinUntilTheCapIsReached) {
   Tap("button_compose.png");
   tapCandidate("LV 1");
   EXPECT_TRUE(Sees("No more can increase the level."));
+  LaunchToTown();
   EXPECT_EQ(g_pKHERO[7].m_nHeroMaxLevel, cap);
   EXPECT_EQ(g_nHeroNum, 8);
 }

@@ -63,7 +63,10 @@ bool Synthesize(int hero, int candidate) {
   Human& target = g_pKHERO[hero];
   const int raised = SaturatingAdd(target.m_nHeroMaxLevel, kLevelsPerSynthesis);
   target.m_nHeroMaxLevel = std::min(raised, target.m_nMaxLevelCap);
-  if (raised > target.m_nMaxLevelCap) return false;
+  if (raised > target.m_nMaxLevelCap) {
+    SaveHeroFile();
+    return false;
+  }
   RemoveHero(candidate);
   return true;
 }
