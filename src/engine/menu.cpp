@@ -38,4 +38,10 @@ void Menu::Draw(DrawList& list, const Transform& toScreen) const {
   list.Add(CurrentFrame(), toScreen, darkened ? kPressedTint : Color{});
 }
 
+std::optional<Sighting> Menu::Describe() const {
+  std::optional<Sighting> sighting = Sprite::Describe();
+  if (sighting) sighting->isButton = m_enabled;
+  return sighting;
+}
+
 }  // namespace engine

@@ -30,6 +30,7 @@ class Menu : public Sprite {
 
  protected:
   void Draw(DrawList& list, const Transform& toScreen) const override;
+  std::optional<Sighting> Describe() const override;
 
  private:
   friend class Scene;

@@ -41,6 +41,7 @@ struct Sighting {
   std::optional<std::string> text = {};
   std::optional<float> percent = {};
   Rect box = {};
+  bool isButton = false;
 };
 
 class Node {

@@ -69,6 +69,7 @@ class Player {
 
   // Sight. Only what is at least partly on the screen counts; boxes come in drawing order.
   std::string_view SceneName() { return Game().SceneName(); }
+  std::vector<Sighting> OnScreen();
   std::vector<Rect> FindAll(std::string_view name);
   // The one drawn last.
   Rect Find(std::string_view name);
@@ -90,12 +91,11 @@ class Player {
   std::vector<std::string> TakeSounds();
   std::vector<std::string> TakeCalls();
 
- private:
-  std::vector<Sighting> OnScreen();
   // Collects what has happened, and fails on a missing asset.
   void Notice();
   [[noreturn]] void Fail(std::string_view reason);
 
+ private:
   TempFolder m_saves;
   DriverOptions m_options;
   std::optional<Driver> m_driver;

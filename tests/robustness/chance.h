@@ -1,0 +1,43 @@
+// Seeded chance, and how many seeds a test tries: TAVIN_ROUNDS of them (1), counting from TAVIN_SEED (1).
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <random>
+#include <ranges>
+#include <string>
+#include <string_view>
+
+namespace tavin {
+
+inline auto Seeds() {
+  const auto option = [](const char* name) { return std::getenv(name) ? std::stoi(std::getenv(name)) : 1; };
+  return std::views::iota(option("TAVIN_SEED"), option("TAVIN_SEED") + option("TAVIN_ROUNDS"));
+}
+
+// The standard distributions differ from library to library, so a seed would not travel with them.
+class Chance {
+ public:
+  // Each purpose gets its own run of numbers from the same seed.
+  Chance(int seed, std::string_view purpose) {
+    const std::string key = std::to_string(seed) + std::string(purpose);
+    std::seed_seq sequence(key.begin(), key.end());
+    m_engine.seed(sequence);
+  }
+
+  int Below(std::int64_t limit) { return static_cast<int>(m_engine() % limit); }
+  int Between(int low, int high) { return low + Below(high - low + 1); }
+  bool Percent(int percent) { return Below(100) < percent; }
+  float Fraction() { return static_cast<float>(Below(1000)) / 1000; }
+
+  template <typename List>
+  const auto& OneOf(const List& list) {
+    return *std::next(std::begin(list), Below(std::ssize(list)));
+  }
+
+ private:
+  std::mt19937 m_engine;
+};
+
+}  // namespace tavin

@@ -1,0 +1,142 @@
+// No content of any save file keeps the game from starting or from being played.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iostream>
+#include <limits>
+
+#include "robustness/monkey.h"
+#include "robustness/save_folder.h"
+#include "robustness/saved_games.h"
+#include "robustness/way_out.h"
+#include "support/battle_player.h"
+#include "town/planet/planet_side.h"
+
+namespace tavin {
+namespace {
+
+constexpr int kFightMilliseconds = 2'000;
+constexpr int kMonkeyEvents = 60;
+
+void Truncate(std::string& bytes, Chance& chance) {
+  bytes.resize(chance.Percent(25) ? 0 : chance.Below(std::ssize(bytes)));
+}
+
+// The file may grow, too.
+void Randomize(std::string& bytes, Chance& chance) {
+  bytes.resize(bytes.size() + chance.Below(8));
+  for (char& byte : bytes) byte = static_cast<char>(chance.Below(256));
+}
+
+// The ends of the types, and of the ranges that the readers accept: those are the values that get into play.
+void PushToExtremes(std::string& bytes, Chance& chance) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  constexpr std::array kExtremes{Limits::min(), Limits::max(), -1,           0, 1, 2, 10, 19, 214, 299, 324,
+                                 9'999,         1'000'000,     1'000'000'000};
+  const std::array values{chance.OneOf(kExtremes), chance.OneOf(kExtremes), Limits::max()};
+  const int percent = bytes.size() < 200 ? 60 : chance.OneOf(std::array{10, 50, 100});
+  for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::int32_t)) {
+    if (!chance.Percent(percent)) continue;
+    std::memcpy(&bytes[at], &chance.OneOf(values), std::min(sizeof(std::int32_t), bytes.size() - at));
+  }
+}
+
+struct Damage {
+  std::string_view name;
+  void (*apply)(std::string& bytes, Chance& chance);
+};
+constexpr std::array kDamages{Damage{"Truncated", Truncate}, Damage{"Random", Randomize},
+                              Damage{"Extreme", PushToExtremes}};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedSavesTest : public testing::TestWithParam<Damage>, public BattlePlayer {
+ protected:
+  void SetUp() override {
+    kMidGame.WriteFor(*this);
+    m_sound = ReadSaveFolder(*this);
+    ASSERT_EQ(m_sound.size(), kSaveFileCount);
+  }
+
+  void PlayThrough(const SaveFolder& files, Chance& chance) {
+    WriteSaveFolder(*this, files);
+    Launch();
+    FindWayToMap(*this);
+    BrowseLists();
+    Shop();
+    Fight(chance);
+    Monkey(*this, chance, Monkey::Saves::kDamaged).Play(kMonkeyEvents);
+  }
+
+  SaveFolder m_sound;
+
+ private:
+  void Draw() { Director::Get().Compose(); }
+
+  void BrowseLists() {
+    Draw();
+    for (int view = 1; view <= kViewCount && IsInTown(*this); ++view) {
+      LayerOf<PlanetSide>().Lists().Show(static_cast<VIEW_STATE>(view));
+      Drag({1000, 100}, {1000, 900}, 30);
+      Draw();
+    }
+  }
+
+  void Shop() {
+    Open(SceneId::kShop);
+    for (const auto& [tab, button] : {std::pair{"tab_magicstone.png", "1100won.png"},
+                                      std::pair{"tab_champ.png", "button_summon_champ.png"},
+                                      std::pair{"tab_brauni.png", "button_summon_brauni.png"}}) {
+      Tap(tab);
+      Tap(button);
+      Tap("button_ok2.png");
+      Game().AnswerPurchase(true);
+      Wait(1'500);
+      if (Sees("button_ok2.png")) Tap("button_ok2.png");
+    }
+    Open(SceneId::kPurchaseHistory);
+    Draw();
+  }
+
+  void Fight(Chance& chance) {
+    chance.Percent(50) ? EnterGate(1, 1) : EnterDungeon(1, 1);
+    // With nobody left in the files, the fight is over as it begins.
+    WaitUntil([this] { return Hud().IsFighting() || Hud().IsSettled(); });
+    for (int slot = 0; slot < kHeroSlots; ++slot) {
+      if (Hud().Skills().IsReady(slot)) FireSkill(slot);
+    }
+    Wait(kFightMilliseconds);
+    Draw();
+    // Winning does far more with the saved values than losing or retreating.
+    Hud().SetGameResult(battle::BATTLE_STATE_WIN);
+    FightToResult();
+    FindWayToMap(*this);
+  }
+};
+
+TEST_P(DamagedSavesTest, EachFileInTurn) {
+  for (const int seed : Seeds()) {
+    for (const auto& [name, bytes] : m_sound) {
+      std::cout << "seed " << seed << ", " << name << std::endl;
+      Chance chance(seed, name);
+      SaveFolder files = m_sound;
+      GetParam().apply(files[name], chance);
+      EXPECT_NO_THROW(PlayThrough(files, chance)) << "seed " << seed << ", " << name;
+    }
+  }
+}
+
+TEST_P(DamagedSavesTest, AllFilesAtOnce) {
+  for (const int seed : Seeds()) {
+    std::cout << "seed " << seed << std::endl;
+    Chance chance(seed, GetParam().name);
+    SaveFolder files = m_sound;
+    for (auto& [name, bytes] : files) GetParam().apply(bytes, chance);
+    EXPECT_NO_THROW(PlayThrough(files, chance)) << "seed " << seed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Robustness, DamagedSavesTest, testing::ValuesIn(kDamages));
+
+}  // namespace
+}  // namespace tavin
