@@ -69,7 +69,7 @@ void LimitFileSize(rlim_t bytes) {
   setrlimit(RLIMIT_CORE, &none);
 }
 
-class InterruptedSavesTest : public testing::Test, public Player {
+class SavingRobustnessTest : public testing::Test, public Player {
  protected:
   void SetUp() override {
     SavedGame{"", SavedGame::Means::kSettled, kEndingLevel}.WriteFor(*this);
@@ -135,7 +135,7 @@ class InterruptedSavesTest : public testing::Test, public Player {
 };
 
 // A frozen process has left just what killing it would, so one run tries hundreds of moments.
-TEST_F(InterruptedSavesTest, KilledAtRandomMoments) {
+TEST_F(SavingRobustnessTest, KilledAtRandomMoments) {
   for (const int seed : Seeds()) {
     SCOPED_TRACE(seed);
     Chance chance(seed, "killed");
@@ -154,7 +154,7 @@ TEST_F(InterruptedSavesTest, KilledAtRandomMoments) {
   }
 }
 
-TEST_F(InterruptedSavesTest, KilledInTheMiddleOfAWrite) {
+TEST_F(SavingRobustnessTest, KilledInTheMiddleOfAWrite) {
   for (const int seed : Seeds()) {
     SCOPED_TRACE(seed);
     const int limit = Chance(seed, "mid-write").Below(std::ssize(m_old["Human.txt"]));
@@ -166,7 +166,7 @@ TEST_F(InterruptedSavesTest, KilledInTheMiddleOfAWrite) {
   }
 }
 
-TEST_F(InterruptedSavesTest, AFullDiskKeepsTheOldFilesThatDoNotFit) {
+TEST_F(SavingRobustnessTest, AFullDiskKeepsTheOldFilesThatDoNotFit) {
   for (const int seed : Seeds()) {
     SCOPED_TRACE(seed);
     const std::size_t room = Chance(seed, "full").Between(100, 13'000);
@@ -185,7 +185,7 @@ TEST_F(InterruptedSavesTest, AFullDiskKeepsTheOldFilesThatDoNotFit) {
   }
 }
 
-TEST_F(InterruptedSavesTest, AReadOnlyFolderIsPlayedAndLeftAsItWas) {
+TEST_F(SavingRobustnessTest, AReadOnlyFolderIsPlayedAndLeftAsItWas) {
   fs::permissions(SaveDir(), fs::perms::owner_write, fs::perm_options::remove);
   // Root writes anywhere until it gives up the right to.
   GameProcess game(SaveDir(), Script(), [] { prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE); });
