@@ -30,8 +30,7 @@ enum UNIT_STATE : int {
 inline constexpr float kSwayDegrees = 2.5f;
 inline constexpr float kFreshBarPercent = 99.9f;
 
-// Outlines for light and for dark text.
-inline constexpr Color kInk{40, 25, 60};
+// The outline of dark text.
 inline constexpr Color kPaper{255, 255, 255};
 
 // The arc on which the dead leave the field; the points are offsets from where they fell.

@@ -31,7 +31,7 @@ constexpr std::array<PetNews, kPetLines * kPetForms> kPetNews{{
     {"Dracona evolve into Draga!", 1},
 }};
 
-Size TextBox(const Sprite& window) { return {window.Width() - 40, window.Height()}; }
+Size TextBox(const Sprite& window) { return {window.Width() - 140, window.Height()}; }
 
 }  // namespace
 

@@ -174,7 +174,10 @@ void ResultPanel::ShowHeroLesson(int slot, const Lesson& lesson) {
     case Lesson::Kind::kExperience: AddLabel(label, GainText(kHeroGain, lesson), {.size = 25}); break;
     case Lesson::Kind::kLevelUp: StartLevelUpMove(1.7, kLevelUpRises[slot]); break;
     case Lesson::Kind::kAtLimit:
-      AddLabel(label, Format(kHeroAtLimit, lesson.record->m_nLevel), {.size = 25});
+      // Too long for a line, so it takes the gauge's place as well.
+      AddLabel({.at = {gauge.frame->Position().x + 30, m_skills.Portrait(slot).Position().y}, .z = kContentZ},
+               Format(kHeroAtLimit, lesson.record->m_nLevel),
+               {.size = 25, .box = {gauge.frame->Width(), 100}});
       gauge.frame->Hide();
       gauge.bar->Hide();
       break;
@@ -184,17 +187,21 @@ void ResultPanel::ShowHeroLesson(int slot, const Lesson& lesson) {
 void ResultPanel::ShowSoldierLesson(int kind, const Lesson& lesson) {
   constexpr std::array kLabelDrops{1 / 5.0f, 1 / 1.1f, 1.6f};
   constexpr std::array kLevelUpRises{-30.0f, -130.0f, -230.0f};
-  const auto [w, h] = m_WinSize;
-  const Placement label{.at = {w / 5, h / 2 - kLabelDrops[kind] * RowUnit()}, .z = kContentZ};
+  constexpr float kGaugeLeft = 250;
+  const float h = m_WinSize.height;
+  // The texts start clear of the icons, however long their numbers are.
+  const Placement label{
+      .at = {kGaugeLeft + 30, h / 2 - kLabelDrops[kind] * RowUnit()}, .z = kContentZ, .anchor = Vec2{0, 0.5}};
 
   switch (lesson.kind) {
     case Lesson::Kind::kExperience: AddLabel(label, GainText(kSoldierGain, lesson), {.size = 25}); break;
     case Lesson::Kind::kLevelUp: StartLevelUpMove(4.5, kLevelUpRises[kind]); break;
     case Lesson::Kind::kAtLimit:
-      AddLabel(label, Format(kSoldierAtLimit[kind], lesson.record->m_nLevel), {.size = 25});
+      AddLabel(label, Format(kSoldierAtLimit[kind], lesson.record->m_nLevel),
+               {.size = 25, .box = {FrameSize("EXP_gauge_bar.png").width, 60}, .align = TextAlign::kLeft})
+          ->SetPosition(label.at - Vec2{0, 20});
       return;
   }
-  constexpr float kGaugeLeft = 250;
   const Size frame = FrameSize("EXP_gauge_bar.png");
   const float y = h / 2 - (2 * static_cast<float>(kind) + 1.7f) * frame.height;
   AddGauge({kGaugeLeft + frame.width / 2, y}, *lesson.record);
