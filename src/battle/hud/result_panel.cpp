@@ -1,5 +1,7 @@
 #include "battle/hud/result_panel.h"
 
+#include <algorithm>
+
 #include "battle/hud/roster_panel.h"
 
 namespace tavin::battle {
@@ -7,6 +9,9 @@ namespace {
 
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kBounceSeconds = 0.05f;
+
+// The boards and their signs are laid out for a screen this high, and keep together on any other.
+constexpr float kLayoutHeight = 1080;
 
 constexpr int kBackdropZ = 2;
 constexpr int kVeilZ = 21;
@@ -33,6 +38,8 @@ constexpr std::array<std::string_view, kSoldierKinds> kSoldierAtLimit{
 // The rows of the panel are measured in heights of this picture.
 float RowUnit() { return FrameSize("levelup.png").height; }
 
+float CoverScale() { return std::max(WinSize().height / kLayoutHeight, 1.0f); }
+
 float ExpPercent(const Human& record) {
   return static_cast<float>(record.m_nExp) / static_cast<float>(record.m_nNeedExp) * 100;
 }
@@ -57,31 +64,30 @@ void ResultPanel::StartGameLose(Callback arrived) {
 }
 
 void ResultPanel::GameWinFinish() {
-  const auto [w, h] = m_WinSize;
   switch (m_nBattleState) {
     case BATTLE_STATE_WIN_SHOW: SlideInVeil(BATTLE_STATE_WIN_STEP1); break;
     case BATTLE_STATE_WIN_STEP1:
       SlideInBoard("background3.png", kWinBoardZ, BATTLE_STATE_WIN_STEP2);
       ShowHeroRows();
       break;
-    case BATTLE_STATE_WIN_STEP2: DropSign("clear.png", h / 1.23f, BATTLE_STATE_WIN_STEP3); break;
+    case BATTLE_STATE_WIN_STEP2: DropSign("clear.png", kLayoutHeight / 1.23f, BATTLE_STATE_WIN_STEP3); break;
     case BATTLE_STATE_WIN_STEP3:
-      Slide(*m_pSign, kBounceSeconds, {w / 2, h - m_pSign->Height() / 2}, BATTLE_STATE_WIN_RESULT);
+      Slide(*m_pSign, kBounceSeconds, SignPlace(kLayoutHeight - m_pSign->Height() / 2),
+            BATTLE_STATE_WIN_RESULT);
       break;
     default: m_arrived(); break;
   }
 }
 
 void ResultPanel::GameLoseFinish() {
-  const auto [w, h] = m_WinSize;
   switch (m_nBattleState) {
     case BATTLE_STATE_LOSE_SHOW: SlideInVeil(BATTLE_STATE_LOSE_STEP1); break;
     case BATTLE_STATE_LOSE_STEP1:
       SlideInBoard("background3_fail.png", kLoseBoardZ, BATTLE_STATE_LOSE_STEP2);
       break;
-    case BATTLE_STATE_LOSE_STEP2: DropSign("fail.png", h / 1.3f, BATTLE_STATE_LOSE_STEP3); break;
+    case BATTLE_STATE_LOSE_STEP2: DropSign("fail.png", kLayoutHeight / 1.3f, BATTLE_STATE_LOSE_STEP3); break;
     case BATTLE_STATE_LOSE_STEP3:
-      Slide(*m_pSign, kBounceSeconds, {w / 2, h / 1.22}, BATTLE_STATE_LOSE_RESULT);
+      Slide(*m_pSign, kBounceSeconds, SignPlace(kLayoutHeight / 1.22f), BATTLE_STATE_LOSE_RESULT);
       break;
     default: m_arrived(); break;
   }
@@ -95,13 +101,13 @@ void ResultPanel::Slide(Sprite& piece, float seconds, Vec2 to, BATTLE_STATE stat
 }
 
 void ResultPanel::SlideInBackdrop(BATTLE_STATE state) {
-  Sprite& backdrop = *AddSprite({.z = kBackdropZ, .scale = 12}, "background1.png");
+  Sprite& backdrop = *AddSprite({.z = kBackdropZ, .scale = 12 * CoverScale()}, "background1.png");
   backdrop.SetPosition({-backdrop.Width(), m_WinSize.height / 2});
   Slide(backdrop, kSlideSeconds, m_WinSize.Center(), state);
 }
 
 void ResultPanel::SlideInVeil(BATTLE_STATE state) {
-  Sprite& veil = *AddSprite({.z = kVeilZ, .scale = 10}, "background2.png");
+  Sprite& veil = *AddSprite({.z = kVeilZ, .scale = 10 * CoverScale()}, "background2.png");
   veil.SetPosition({m_WinSize.width + veil.Width(), m_WinSize.height / 2});
   Slide(veil, kSlideSeconds, m_WinSize.Center(), state);
 }
@@ -114,7 +120,13 @@ void ResultPanel::SlideInBoard(std::string_view frame, int z, BATTLE_STATE state
 void ResultPanel::DropSign(std::string_view frame, float y, BATTLE_STATE state) {
   const float x = m_WinSize.width / 2;
   m_pSign = AddSprite({.at = {x, m_WinSize.height + FrameSize(frame).height}, .z = kSignZ}, frame);
-  Slide(*m_pSign, kSlideSeconds, {x, y}, state);
+  Slide(*m_pSign, kSlideSeconds, SignPlace(y), state);
+}
+
+// On a low screen the sign's top is cut off rather than its word.
+Vec2 ResultPanel::SignPlace(float y) const {
+  const Vec2 place = FromCenter(0, y - kLayoutHeight / 2);
+  return {place.x, std::min(place.y, m_WinSize.height - m_pSign->Height() / 5)};
 }
 
 // The contents

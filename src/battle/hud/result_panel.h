@@ -41,6 +41,7 @@ class ResultPanel : HudPart {
   void SlideInVeil(BATTLE_STATE state);
   void SlideInBoard(std::string_view frame, int z, BATTLE_STATE state);
   void DropSign(std::string_view frame, float y, BATTLE_STATE state);
+  Vec2 SignPlace(float y) const;
 
   void ShowHeroRows();
   Gauge AddGauge(Vec2 at, const Human& record) const;
