@@ -136,6 +136,23 @@ TEST_P(DamagedSavesTest, AllFilesAtOnce) {
   }
 }
 
+// Scenes hand their state on through the files, so here they get old or no news from each other.
+TEST(SavingRobustness, PlayGoesOnWhenSomeFilesAreLostOrCannotBeWritten) {
+  for (const int seed : Seeds()) {
+    std::cout << "seed " << seed << std::endl;
+    Chance chance(seed, "unwritable");
+    Player player;
+    chance.OneOf(kSavedGames).WriteFor(player);
+    for (const auto& [name, bytes] : ReadSaveFolder(player)) {
+      if (chance.Percent(20)) std::filesystem::remove(player.SaveDir() / name);
+      // A folder that isn't empty stands where the file's draft would go.
+      if (chance.Percent(40)) std::filesystem::create_directories(player.SaveDir() / (name + ".new") / "x");
+    }
+    player.Launch();
+    EXPECT_NO_THROW(Monkey(player, chance, Monkey::Saves::kDamaged).Play(3'000)) << "seed " << seed;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Robustness, DamagedSavesTest, testing::ValuesIn(kDamages));
 
 }  // namespace

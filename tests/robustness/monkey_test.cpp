@@ -13,7 +13,7 @@ void PrintTo(const SavedGame& game, std::ostream* out) { *out << game.name; }
 namespace {
 
 constexpr int kEventsPerRound = 2'000;
-constexpr std::array kScreens{Size{1920, 1080}, Size{1920, 1080}, Size{1024, 768}, Size{2400, 1080}};
+constexpr std::array kScreens{Size{1920, 1080}, Size{1024, 768}, Size{2400, 1080}, Size{2560, 1080}};
 
 class MonkeyTest : public testing::TestWithParam<SavedGame> {};
 

@@ -27,6 +27,7 @@ void PaintOpenTiles(Side side) {
 void Build(Side side, bool onEveryTile) {
   std::vector uids{1, g_pQuest[20].m_nTargetUID, g_pQuest.back().m_nTargetUID, g_pSecret.front().m_nTargetUID,
                    g_pSecret.back().m_nTargetUID};
+  uids.push_back(std::ranges::find(g_pNaturalList, OBJ_KIND_FIELD_DUNGEON, &KICon::m_nKind)->m_nUID);
   if (side == kBackSide) uids.insert(uids.end(), {kVadivedavUID, kDidozazoUID, kVoridUID, kVideRazuzUID});
   int placed = 0;
   ForEachOnDisc([&](TilePos at) {
@@ -47,6 +48,8 @@ void ApproachNextLevel() {
   for (int cleared = 0; cleared <= std::min(level, kLastLevel); ++cleared) {
     g_bNigrumDungeonClear[cleared].fill(true);
   }
+  // One win in the right place finishes any field dungeon.
+  for (auto& stages : g_bFieldDungeonClear) std::fill(stages.begin() + 1, stages.end(), true);
   if (level >= kLastLevel) {
     for (int uid = kVadivedavUID; uid <= kVideRazuzUID; ++uid) g_bFieldDungeonClear[uid].fill(true);
   }
@@ -65,7 +68,7 @@ void RaiseArmy(int level, bool crowded) {
   for (; g_nHeroNum < (crowded ? kMaxHeroes - 1 : 12); ++g_nHeroNum) {
     SetHero(g_nHeroNum, 1 + (level + 10 * g_nHeroNum) % kHeroKinds, Reader::kShop);
     Human& hero = g_pKHERO[g_nHeroNum];
-    hero.m_nHeroMaxLevel = hero.m_nMaxLevelCap - 15;
+    hero.m_nHeroMaxLevel = hero.m_nMaxLevelCap - (g_nHeroNum == 0 ? 5 : 15);
     hero.m_nLevel = std::clamp(rank, 1, hero.m_nHeroMaxLevel);
   }
   g_nSlotHeroID = {0, 4, 8};
@@ -79,7 +82,8 @@ void SummonBrownies(int ofEachKind) {
   }
 }
 
-void Settle(int level, bool crowded) {
+void Settle(int level, SavedGame::Means means) {
+  const bool crowded = means == kCrowded;
   for (const Side side : {kFrontSide, kBackSide}) {
     if (side == kBackSide && level < kFirstBackLevel) break;
     for (g_nCurBoundaryLevel = 0; g_nCurBoundaryLevel < level; ++g_nCurBoundaryLevel) OpenBoundary(side);
@@ -88,7 +92,11 @@ void Settle(int level, bool crowded) {
     Build(side, crowded);
   }
   ApproachNextLevel();
-  RaiseArmy(level, crowded);
+  if (means == kDefenceless) {
+    BattlePlayer::Equip({.soldiers = {1, 0, 0}});
+  } else {
+    RaiseArmy(level, crowded);
+  }
   SummonBrownies(crowded ? 150 : 1);
   Earn(Resources{1, 1, 1} * 10'000'000 * level);
   AddMagicStones(25);
@@ -111,7 +119,7 @@ void SavedGame::WriteFor(Player& player) const {
   player.PrepareReturningPlayer([this] {
     LoadTown();
     if (means != kBeginner) {
-      Settle(level, means == kCrowded);
+      Settle(level, means);
     } else if (armedStep != &g_bPickTileTutorial) {
       OpenBoundary(kFrontSide);
       TileAt(kGridSize / 2, kGridSize / 2, kFrontSide).m_nPaintUID = kEarthPenUID;

@@ -13,7 +13,8 @@ struct SavedGame {
   enum class Means {
     kNoSaves,
     kBeginner,
-    kSettled,  // A built-up planet, an army, and locks that are about to open.
+    kSettled,      // A built-up planet, an army, and locks that are about to open.
+    kDefenceless,  // The same with one soldier for an army.
     kCrowded,  // The same with no free tile, and the troops, heroes and brownies just short of their limits.
   };
 
@@ -41,6 +42,7 @@ inline constexpr std::array kSavedGames = [] {
       {"SummonStep", kSettled, 0, &g_bSummonHeroTutorial},
       {"EquipStep", kSettled, 1, &g_bEquipHeroTutorial},
       kMidGame,
+      {"Defenceless", kDefenceless, 3},
       {"Crowded", kCrowded, 4},
       {"BackSide", kSettled, 6},
       {"LastLevel", kSettled, kLastLevel},
