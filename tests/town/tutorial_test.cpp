@@ -175,6 +175,15 @@ TEST_F(TutorialTest, NeitherAnEmptyPurseNorAFullArmyBarsTheWay) {
   EXPECT_TRUE(SeesTextWith("Let's construct buildings!"));
 }
 
+TEST_F(TutorialTest, ALostTutorialFileDoesNotStrandThePlayerOnTheBackSide) {
+  Start([] { SetBoundaryLevel(kFirstBackLevel); });
+  std::filesystem::remove(SaveDir() / "TavinTutorial.txt");
+  Flip();
+  ASSERT_FALSE(g_bPickTileTutorial);
+  Flip();
+  EXPECT_EQ(SceneName(), "KMainStage");
+}
+
 TEST_F(TutorialTest, TheBackKeyInTheMiddleOfAStepLosesNothing) {
   Prepare(SaveProvisionAgree);
   LaunchToTown();

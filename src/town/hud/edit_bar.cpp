@@ -93,7 +93,7 @@ void EditBar::InitCornerButtons() {
 }
 
 void EditBar::ShowAllEditMenu() {
-  if (!g_bPickTileTutorial) return CloseAllEditMenu(false);
+  if (!g_bPickTileTutorial && !g_bBackSide) return CloseAllEditMenu(false);
   for (Menu* button : m_buttons) button->SetActive(button != m_buttons[kUp]);
   m_pCornerButtons->Show();
 }

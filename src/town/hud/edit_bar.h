@@ -17,7 +17,8 @@ class EditBar {
 
   explicit EditBar(KHUD& hud);
 
-  // Until the first tile is painted the bar stays folded.
+  // Until the first tile is painted the bar stays folded, on the front side: only there can the guide open
+  // it.
   void ShowAllEditMenu();
   void CloseAllEditMenu(bool keepUpHidden);
   void ShowOnly(Button button);
