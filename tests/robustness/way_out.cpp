@@ -49,7 +49,7 @@ class WayOut {
     } else if (std::exchange(m_boughtAPen, false)) {
       const Vec2 pen = side.ToScreen().Apply(side.GetPen().Position());
       m_player.Drag(pen, pen + Vec2{100, -100});
-    } else if (!g_bPickTileTutorial || !m_openedAList) {
+    } else if ((!g_bPickTileTutorial && !g_bBackSide) || !m_openedAList) {
       TapFirst(kListOpeners);
       m_openedAList = side.Lists().IsOpen();
     } else {
