@@ -65,10 +65,11 @@ void TableView::ReloadData() {
 }
 
 void TableView::ReloadInPlace() {
-  const float scrolled = ContentOffset().y - TopOffset();
-  const bool loaded = m_rowCount > 0;
+  if (m_rowCount == 0) return ReloadData();
+  const float oldTop = TopOffset();
   Recount();
-  SetContentOffset({0, TopOffset() + (loaded ? scrolled : 0)});
+  // With as many rows as before this adds exactly nothing; a rounding error would pass for a scroll.
+  SetContentOffset(ContentOffset() + Vec2{0, TopOffset() - oldTop});
 }
 
 void TableView::Recount() {

@@ -103,6 +103,14 @@ TEST_F(Touching, AButtonInACellMayReloadItsTableButTakesNoTouchOutsideIt) {
   EXPECT_THAT(Heard(), ElementsAre("began 1", "ended 1"));
 }
 
+// The lists take any change of place for a scroll, and then ignore the tap that is under way.
+TEST_F(Touching, AReloadLeavesATableExactlyWhereItStands) {
+  TableView* table = AddTable();
+  table->SetContentOffset({0, -0.1f});
+  table->ReloadInPlace();
+  EXPECT_EQ(table->ContentOffset().y, -0.1f);
+}
+
 TEST_F(Touching, AButtonThatIsRebuiltUnderTheFingerDoesNotFire) {
   TableView* table = AddTable();
   Down({50, 400});
