@@ -1,4 +1,6 @@
 // The rules rely on the tables' contents in many scattered ways. These tests are the list of them.
+#include <map>
+#include <ranges>
 #include <set>
 
 #include "core/catalogue.h"
@@ -124,6 +126,30 @@ TEST_F(Content, EveryLinkOfAChainHasItsQuestAndEveryQuestCanBeDone) {
     EXPECT_TRUE(secret.m_nKind == ACHIEVE_KIND_COMBINE && FindCatalogueRow(secret.m_nTargetUID))
         << secret.m_strName;
   }
+}
+
+// Buying, developing as far as it pays and selling the result must lose some of every resource, and whatever
+// pays more than it costs must run out.
+TEST_F(Content, NoLoopMakesMoney) {
+  std::map<int, Resources> bestReturn;
+  for (const KICon* row : objects | std::views::reverse) {
+    if (row->m_nKind == OBJ_KIND_PAINT_PEN) continue;
+    const Resources price = PriceOf(*row);
+    Resources& back = bestReturn[row->m_nUID] = price / 10;
+    if (row->m_nEvolveUID == 0) continue;
+    const auto quest = std::ranges::find(g_pQuest, row->m_nUID, &KAcchievement::m_nTargetUID);
+    ASSERT_NE(quest, g_pQuest.end());
+    for (const auto resource : {&Resources::ether, &Resources::anu, &Resources::quark}) {
+      back.*resource =
+          (price.*resource * quest->m_nRewardMultiplier + bestReturn.at(row->m_nEvolveUID).*resource) /
+          quest->m_nTargetCount;
+      EXPECT_LT(back.*resource, price.*resource) << row->m_strName;
+    }
+  }
+  for (const KAcchievement& quest : g_pQuest) {
+    EXPECT_TRUE(quest.m_nKind == ACHIEVE_KIND_EVOLVE || quest.m_nRepeatLimit > 0) << quest.m_strName;
+  }
+  for (const KAcchievement& secret : g_pSecret) EXPECT_GT(secret.m_nRepeatLimit, 0) << secret.m_strName;
 }
 
 TEST_F(Content, PeopleStandWhereTheRulesLookForThem) {
