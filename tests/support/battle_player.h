@@ -27,7 +27,7 @@ struct Forces {
   Recruit pet = {0};
 };
 
-class BattlePlayer : public Player {
+class BattlePlayer : public virtual Player {
  public:
   static constexpr int kLongestBattle = 600'000;  // Milliseconds of game time.
 

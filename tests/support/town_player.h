@@ -14,7 +14,7 @@ class PlanetSide;
 inline constexpr int kEarthPenUID = 215;
 inline constexpr int kOceanPenUID = 216;
 
-class TownPlayer : public Player {
+class TownPlayer : public virtual Player {
  public:
   // A returning player's new game as `change` leaves it; every file of the town is saved afterwards.
   void PrepareTown(const std::function<void()>& change = {});

@@ -1,5 +1,7 @@
 #include "town/planet/locks.h"
 
+#include <algorithm>
+
 #include "core/saves.h"
 #include "core/scenes.h"
 #include "town/hud/hud.h"
@@ -97,6 +99,10 @@ void Locks::Check(LockKind kind) {
     if (const auto landmark = LandmarkOf(lock)) g_bLandmarkKey[*landmark - kVadivedavUID] = false;
     LockAni(lock);
   }
+}
+
+bool Locks::IsOpening() const {
+  return std::ranges::any_of(kAllLocks, [this](Lock lock) { return m_views[lock.kind][lock.index].opening; });
 }
 
 void Locks::LockAni(Lock lock) {

@@ -21,6 +21,7 @@ class Locks {
   void CheckObjLock() { Check(kResourceLock); }
   void CheckPupulationLock() { Check(kHumanLock); }
   void CheckNigrumDungeonLock() { Check(kDungeonLock); }
+  bool IsOpening() const;
 
  private:
   struct View {

@@ -1,0 +1,41 @@
+#include "playthrough/fight.h"
+
+namespace tavin::bot {
+namespace {
+
+double Share(std::int64_t part, std::int64_t whole) {
+  return std::clamp(static_cast<double>(part) / static_cast<double>(whole), 0.0, 1.0);
+}
+
+}  // namespace
+
+Outcome Fight(BattlePlayer& player, bool firingSkills) {
+  player.WaitForFight();
+  const battle::KDungeonHUD& hud = player.Hud();
+  const battle::Army& army = player.Field().Allies();
+  const battle::EnemySide& enemies = player.Field().Enemies();
+  const std::vector<battle::Ally*> mustered = army.Everyone();  // Summoned creatures come later.
+  const std::int64_t enemyHP = enemies.TotalHP();
+  const std::int64_t start = player.Game().UnixMilliseconds();
+
+  player.WaitUntil(
+      [&, &skills = player.Hud().Skills()] {
+        for (int slot = 0; firingSkills && slot < kHeroSlots; ++slot) {
+          if (skills.IsReady(slot)) player.FireSkill(slot);
+        }
+        return !hud.IsFighting();
+      },
+      BattlePlayer::kLongestBattle);
+
+  Outcome outcome;
+  outcome.fightSeconds = static_cast<double>(player.Game().UnixMilliseconds() - start) / 1000;
+  outcome.won = player.FightToResult();
+  outcome.armyLeft = 1 - Share(std::ranges::count_if(mustered, &battle::Ally::IsDead), std::ssize(mustered));
+  outcome.enemyLeft = Share(enemies.TotalHP(), enemyHP);
+  for (int kind = 0; kind < kSoldierKinds; ++kind) {
+    outcome.losses = Plus(outcome.losses, SoldierPrice(SoldierRow(kind)) * army.DeathNum(kind));
+  }
+  return outcome;
+}
+
+}  // namespace tavin::bot

@@ -1,0 +1,12 @@
+// Sees one battle through, and measures it.
+#pragma once
+
+#include "playthrough/campaign.h"
+#include "support/battle_player.h"
+
+namespace tavin::bot {
+
+// From the battle's scene appearing to its result panel.
+Outcome Fight(BattlePlayer& player, bool firingSkills = true);
+
+}  // namespace tavin::bot
