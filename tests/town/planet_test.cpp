@@ -224,6 +224,18 @@ TEST_F(PlanetTest, TheCameraZoomsAndPansWithinItsLimits) {
   EXPECT_EQ(Planet().Position(), Vec2{});
 }
 
+TEST_F(PlanetTest, EveryPinchKeepsThePointBetweenTheFingersStill) {
+  Start();
+  // The first leaves the zoom low enough for the layer to be recentred on its way out.
+  for (const auto& [middle, gap] : {std::pair{Vec2{700, 300}, 130}, {{1300, 800}, 300}, {{500, 700}, 300}}) {
+    const Vec2 held = Planet().FromScreen(middle);
+    const float zoom = Planet().Scale();
+    Pinch(middle, 100, gap);
+    EXPECT_GT(Planet().Scale(), zoom);
+    EXPECT_LT(Distance(Planet().ToScreen().Apply(held), middle), 0.1);
+  }
+}
+
 TEST_F(PlanetTest, AGatePlaceWhereNoGateCouldAppearIsChosenAnew) {
   for (const TilePos place : {TilePos{0, 0}, TilePos{3, 10}, kGatePlace}) {
     Start([&] {

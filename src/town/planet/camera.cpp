@@ -10,6 +10,8 @@ constexpr float kRecentreZoom = 1.2f;
 constexpr float kZoomPerUnit = 0.0035f;
 constexpr float kPanRangePerZoom = 800;
 
+float PanRange(float zoom) { return (zoom - 1) * kPanRangePerZoom; }
+
 }  // namespace
 
 void Camera::Pan(Vec2 finger) {
@@ -20,8 +22,9 @@ void Camera::Pan(Vec2 finger) {
     return;
   }
   const Vec2 wanted = m_ptPanStartPos + (finger - *m_ptPanTouch);
-  if (wanted.Length() < (m_layer.Scale() - 1) * kPanRangePerZoom) m_ptLastPanPos = wanted;
-  m_layer.SetPosition(m_ptLastPanPos);
+  // A pinch may have left the layer out of range, and the way back must stay open.
+  if (wanted.Length() < std::max(PanRange(m_layer.Scale()), m_layer.Position().Length()))
+    m_layer.SetPosition(wanted);
 }
 
 void Camera::Pinch(Touches fingers) {
@@ -33,13 +36,27 @@ void Camera::Zoom(Vec2 first, Vec2 second) {
   const float distance = Distance(first, second);
   if (!m_fPinchDistance) {
     m_fPinchDistance = distance;
-    const Vec2 middle = m_layer.FromScreen((first + second) * 0.5f);
-    m_layer.SetAnchor({middle.x / m_layer.Width(), middle.y / m_layer.Height()});
+    AnchorAt((first + second) * 0.5f);
   }
-  m_layer.SetScale(
-      std::clamp(m_layer.Scale() + (distance - *m_fPinchDistance) * kZoomPerUnit, 1.0f, kMaxZoom));
-  if (m_layer.Scale() <= kRecentreZoom) m_layer.SetPosition(m_ptLastPanPos = {});
+  const float before = m_layer.Scale();
+  const float zoom = std::clamp(before + (distance - *m_fPinchDistance) * kZoomPerUnit, 1.0f, kMaxZoom);
   m_fPinchDistance = distance;
+  m_layer.SetScale(zoom);
+  if (zoom >= before) return;
+
+  // The shrinking range draws the layer in, so that the last step home is a short one.
+  if (zoom <= kRecentreZoom) {
+    m_layer.SetPosition({});
+  } else if (m_layer.Position().Length() > PanRange(zoom)) {
+    m_layer.SetPosition(m_layer.Position() * (PanRange(zoom) / PanRange(before)));
+  }
+}
+
+// A magnified layer would jump with its anchor, so the position makes up for the move.
+void Camera::AnchorAt(Vec2 point) {
+  const Vec2 anchor = m_layer.FromScreen(point);
+  m_layer.SetAnchor({anchor.x / m_layer.Width(), anchor.y / m_layer.Height()});
+  if (m_layer.Scale() > 1) m_layer.SetPosition(point - anchor);
 }
 
 void Camera::EndGesture() {
@@ -49,7 +66,7 @@ void Camera::EndGesture() {
 }
 
 void Camera::SetOriginScale() {
-  m_layer.SetPosition(m_ptLastPanPos = {});
+  m_layer.SetPosition({});
   m_layer.SetScale(1);
 }
 

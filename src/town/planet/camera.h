@@ -20,11 +20,11 @@ class Camera {
 
  private:
   void Zoom(Vec2 first, Vec2 second);
+  void AnchorAt(Vec2 point);
 
   Node& m_layer;
   std::optional<Vec2> m_ptPanTouch;
   Vec2 m_ptPanStartPos;
-  Vec2 m_ptLastPanPos;
   std::optional<float> m_fPinchDistance;
   bool m_bPinching = false;
 };
