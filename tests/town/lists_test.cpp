@@ -86,15 +86,37 @@ TEST_F(ListsTest, EveryListScrollsToItsEndOnBothSidesWithItsBarInSight) {
                                   VIEW_STATE_WORK, VIEW_STATE_HERO}) {
       OpenList(view);
       ASSERT_EQ(Planet().Scale(), 1);
-      Wait(200);
       const Rect table = Planet().Lists().CurrentTable()->BoundingBox();
-      EXPECT_NEAR(Find("scroll.png").Top(), table.Top(), 0.1) << view;
       ScrollToRow(1000);
       EXPECT_NEAR(Find("scroll.png").Bottom(), table.Bottom(), 0.1) << view;
+      ScrollToRow(-1);
+      EXPECT_NEAR(Find("scroll.png").Top(), table.Top(), 0.1) << view;
     }
     CloseList();
     Flip();
   }
+}
+
+TEST_F(ListsTest, AScrollBarShrinksAwayUntilItsListIsScrolled) {
+  Start();
+  const auto thickness = [&] { return Sees("scroll.png") ? Find("scroll.png").size.width : 0; };
+  OpenList(VIEW_STATE_QUEST);
+  Wait(1200);
+  EXPECT_EQ(thickness(), 0);
+  ScrollToRow(20);
+  Wait(3000);
+  EXPECT_NEAR(thickness(), 17, 0.01);
+}
+
+TEST_F(ListsTest, AHorizontalScrollBarLiesAlongTheBottom) {
+  Start();
+  auto* view = Planet().Add<ScrollView>({}, Size{400, 100});
+  view->Content().SetContentSize({1600, 100});
+  const KScrollBar* bar = KScrollBar::create(*view, KScrollBar::Type::kHorizontal);
+  EXPECT_EQ(bar->BoundingBox().origin, Vec2{});
+  EXPECT_EQ(bar->BoundingBox().size, (Size{100, 17}));
+  Wait(1200);
+  EXPECT_EQ(bar->ScaleXY(), (Vec2{1, 0}));
 }
 
 TEST_F(ListsTest, SoldiersGetDearerUpToTheTroopLimit) {

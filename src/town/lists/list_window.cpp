@@ -129,9 +129,10 @@ void ListWindow::CreateTable() {
     page.table =
         m_pWindow->Add<TableView>({.at = heroes ? heroOrigin : PageOrigin(), .z = 68, .visible = false},
                                   heroes ? kHeroTableSize : kPageSize, std::move(source));
-    // A row shows its price only from its second build on, so the first rows are built once unseen.
-    if (IsCatalogue(kind.view)) page.table->ReloadData();
-    if (kind.cellSize != kPageSize) page.bar = KScrollBar::create(*page.table);
+    // A catalogue row shows its price only from its second build on, so the first rows are built once unseen.
+    // The people's pages wait for the HUD.
+    if (kind.cellSize == kRowSize) page.table->ReloadData();
+    if (kind.cellSize != kPageSize) page.bar = KScrollBar::create(*page.table, KScrollBar::Type::kVertical);
   }
 }
 
