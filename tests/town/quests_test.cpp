@@ -102,7 +102,7 @@ TEST_F(QuestsTest, APlacingQuestIsAnnouncedOnce) {
   TapOK();
   Buy(quest->m_nTargetUID);
   EXPECT_EQ(Shown(), GAME_MSG_NONE);
-  EXPECT_EQ(quest->m_nState, ACHIEVE_STATE_DONE);
+  EXPECT_EQ(quest->m_nDoneCount, 1);
 }
 
 }  // namespace

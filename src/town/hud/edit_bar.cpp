@@ -74,11 +74,9 @@ void EditBar::InitCornerButtons() {
   const float pitch = FrameSize("tutorial_half.png").height + kButtonGap;
   const float populationY = WinSize().height / 1.35f;
   m_pCornerButtons->Add<Menu>({.at = {kCornerX, populationY - pitch}}, "tutorial_half.png",
-                              "tutorial_one.png",
-                              [this] { m_hud.LeaveFor(SceneId::kTutorialPages, kCrossFade); });
+                              "tutorial_one.png", [this] { TutorialClick(); });
   m_pCornerButtons->Add<Menu>({.at = {kCornerX, populationY - 2 * pitch}}, "dictionary_half.png",
-                              "dictionary_one.png",
-                              [this] { m_hud.LeaveFor(SceneId::kPictureBook, kCrossFade); });
+                              "dictionary_one.png", [this] { DictionClick(); });
 
   if (!g_bGoogleServiceOn) return;
   Vec2 at{kCornerX, pitch / 2 + kButtonGap};
@@ -128,7 +126,10 @@ void EditBar::InvenClick() {
   m_hud.GetTutorial().OpenInventory();
 }
 
-void EditBar::SettingButtonClick() { m_hud.LeaveFor(SceneId::kSettings); }
+void EditBar::SettingButtonClick() {
+  CallBigBtn();
+  m_hud.LeaveFor(SceneId::kSettings);
+}
 
 void EditBar::HouseButtonClick() {
   CallBigBtn();
@@ -145,6 +146,16 @@ void EditBar::MenuUpButtonClick() {
   m_hud.ResetSpace();
   ShowAllEditMenu();
   m_hud.GetTutorial().BarUnfolded();
+}
+
+void EditBar::TutorialClick() {
+  CallBigBtn();
+  m_hud.LeaveFor(SceneId::kTutorialPages, kCrossFade);
+}
+
+void EditBar::DictionClick() {
+  CallBigBtn();
+  m_hud.LeaveFor(SceneId::kPictureBook, kCrossFade);
 }
 
 }  // namespace tavin

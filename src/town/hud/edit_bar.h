@@ -37,6 +37,8 @@ class EditBar {
   void HouseButtonClick();
   void MenuDownButtonClick();
   void MenuUpButtonClick();
+  void TutorialClick();
+  void DictionClick();
 
   KHUD& m_hud;
   std::array<Menu*, kButtonCount> m_buttons{};

@@ -110,8 +110,8 @@ void Guide::Say(std::string_view text, const Stance& stance) {
 }
 
 void Guide::ShowHints(Hints hints) {
+  ClearHints();
   Node& parent = *m_pHints;
-  parent.RemoveAllChildren();
   const float top = WinSize().height;
   const Frames brownies = {"brauni_plus01.png", "brauni_plus02.png", "brauni_plus03.png"};
   switch (hints) {
@@ -143,7 +143,7 @@ void Guide::Clear() {
   m_pVornKaizerSprite->Hide();
   m_pTutorialDlgSprite->Hide();
   m_pTutorialTTF->Hide();
-  m_pHints->RemoveAllChildren();
+  ClearHints();
   m_pTutorialCursor->StopAllActions();
   m_pTutorialCursor->Hide();
 }

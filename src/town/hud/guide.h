@@ -25,6 +25,7 @@ class Guide {
 
   void Say(std::string_view text, const Stance& stance);
   void ShowHints(Hints hints);
+  void ClearHints() { m_pHints->RemoveAllChildren(); }
 
   // At 0 degrees the cursor points up.
   void Point(Vec2 at, float degrees);

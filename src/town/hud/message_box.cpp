@@ -140,12 +140,16 @@ void MessageBox::SetStoneMSG(std::string_view text, int stones) {
 void MessageBox::SetObjectMenuMSG(GAME_MSG stageList) {
   const std::array choices{std::pair{"enter", stageList}, std::pair{"sell", GAME_MSG_SELL_OBJ},
                            std::pair{"buy", GAME_MSG_BUY_OBJ}};
-  const int first = stageList == GAME_MSG_NONE ? 1 : 0;
+  const bool holdsDungeon = stageList != GAME_MSG_NONE;
+  const int first = holdsDungeon ? 0 : 1;
   const int count = static_cast<int>(choices.size()) - first;
   for (int place = 0; place < count; ++place) {
     const auto [caption, message] = choices[first + place];
     m_window.AddPopupButton(caption, {.size = 40, .outline = kInk}, {RowOffset(place, count, 280), -60},
-                            OKBtnClick([this, next = message] { ShowDialogueBox(next); }));
+                            OKBtnClick([this, holdsDungeon, next = message] {
+                              if (holdsDungeon) m_hud.GetTutorial().DungeonMenuAnswered();
+                              ShowDialogueBox(next);
+                            }));
   }
   m_window.Add<Sprite>(kPicture, PickedRow().m_strFrame);
   AddCloseButton();
@@ -239,6 +243,7 @@ void MessageBox::AddCloseButton() {
 }
 
 void MessageBox::CancelBtnClick() {
+  if (g_nCurrentMSG == GAME_MSG_COMBINE_HERO_START) Log("Synthesis called off");
   CloseDialogue();
   m_hud.Planet().ResetPick();
   if (g_nGameState == GAME_STATE_PLACING) g_nGameState = GAME_STATE_MAP;

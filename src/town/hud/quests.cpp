@@ -74,6 +74,23 @@ Accomplishment SetQuestMagicStoneReward(KAcchievement& quest, KICon& target, KOb
   return {.text = Format("%s %s", quest.m_strName, town_text::kCompletedForStone), .magicStone = true};
 }
 
+// A placing quest has no stack, and its announcement is all its reward.
+Accomplishment QuestAccomplishMSG(KAcchievement& quest, KICon& target, KObject* stack) {
+  quest.m_nDoneCount = SaturatingAdd(quest.m_nDoneCount, 1);
+  if (quest.m_nKind == ACHIEVE_KIND_EVOLVE) return SetQuestReward(quest, target, *stack);
+  if (quest.m_nKind == ACHIEVE_KIND_MAGIC_STONE) return SetQuestMagicStoneReward(quest, target, *stack);
+  return {.text = Format("%s %s", quest.m_strName, town_text::kCompleted)};
+}
+
+Accomplishment SecretAccomplishMSG(KAcchievement& secret, const KICon& target) {
+  Accomplishment done{GAME_MSG_SECRET_DONE, Format("%s %s", secret.m_strName, town_text::kCompleted)};
+  Pay(secret, target, done);
+  secret.m_nDoneCount = SaturatingAdd(secret.m_nDoneCount, 1);
+  const int goal = secret.m_nTargetCount;
+  StartOver(secret, FindMaxBuildingInField(secret.m_nTargetUID, goal, goal).count);
+  return done;
+}
+
 bool IsOpen(const KAcchievement& quest) {
   if (quest.m_nRepeatLimit >= 1 && quest.m_nDoneCount >= quest.m_nRepeatLimit) return false;
   if (quest.m_nKind == ACHIEVE_KIND_PLACE) return quest.m_nState != ACHIEVE_STATE_DONE;
@@ -88,30 +105,17 @@ std::optional<Accomplishment> CheckQuestCombine(KAcchievement& quest) {
   SetProgress(quest, found.count);
   if (countsPlaced) quest.m_nState = ACHIEVE_STATE_NONE;
   if (found.count < quest.m_nTargetCount) return std::nullopt;
-
-  quest.m_nDoneCount = SaturatingAdd(quest.m_nDoneCount, 1);
-  if (countsPlaced) {
-    if (quest.m_nRepeatLimit == 1) quest.m_nState = ACHIEVE_STATE_DONE;
-    return Accomplishment{.text = Format("%s %s", quest.m_strName, town_text::kCompleted)};
-  }
-  return quest.m_nKind == ACHIEVE_KIND_EVOLVE ? SetQuestReward(quest, *target, *found.stack)
-                                              : SetQuestMagicStoneReward(quest, *target, *found.stack);
+  return QuestAccomplishMSG(quest, *target, found.stack);
 }
 
 std::optional<Accomplishment> CheckSecretCombine(KAcchievement& secret, Side sideOnShow) {
   const KICon* target = FindCatalogueRow(secret.m_nTargetUID, sideOnShow == kBackSide);
   if (secret.m_nTargetCount < 1 || !target) return std::nullopt;
-  const int goal = secret.m_nTargetCount;
   const int reached = FindStackFor(secret).count;
   SetProgress(secret, reached);
   // A stack that jumps past the count keeps the secret.
-  if (reached != goal) return std::nullopt;
-
-  Accomplishment done{GAME_MSG_SECRET_DONE, Format("%s %s", secret.m_strName, town_text::kCompleted)};
-  Pay(secret, *target, done);
-  secret.m_nDoneCount = SaturatingAdd(secret.m_nDoneCount, 1);
-  StartOver(secret, FindMaxBuildingInField(secret.m_nTargetUID, goal, goal).count);
-  return done;
+  if (reached != secret.m_nTargetCount) return std::nullopt;
+  return SecretAccomplishMSG(secret, *target);
 }
 
 }  // namespace

@@ -55,19 +55,24 @@ Resources Production() {
 
 ResourceBar::ResourceBar(KHUD& hud)
     : m_hud(hud), m_pAwakePop(hud.Add<Node>({.z = 5})), m_nLastTickTime(Common::GetCurrentTime()) {
+  InitResourceUI();
+  SetResourceTTF();
+}
+
+void ResourceBar::InitResourceUI() {
   const auto [width, height] = WinSize();
   const float top = height - 40;
-  hud.Add<Sprite>({.at = {100, top}, .z = 5, .scale = 1.2}, "magicstone2.png");
-  m_stones.label = AddCaption(hud, {.at = {222, top}, .z = 1}, "0", kCounterTextSize);
+  m_hud.Add<Sprite>({.at = {100, top}, .z = 5, .scale = 1.2}, "magicstone2.png");
+  m_stones.label = AddCaption(m_hud, {.at = {222, top}, .z = 1}, "0", kCounterTextSize);
 
   for (const ResourceKind kind : {kEther, kANU, kQuark}) {
     const TapLook& look = kTapLooks[kind];
     m_taps[kind] = {
-        hud.Add<Menu>({.at = {look.x, top}, .z = 12}, look.icon, [this, kind] { ResourceClick(kind); }),
-        hud.Add<Sprite>({.at = {look.x, height - 10}, .z = 77, .scale = 2, .visible = false}, look.sparkle),
+        m_hud.Add<Menu>({.at = {look.x, top}, .z = 12}, look.icon, [this, kind] { ResourceClick(kind); }),
+        m_hud.Add<Sprite>({.at = {look.x, height - 10}, .z = 77, .scale = 2, .visible = false}, look.sparkle),
     };
     m_totals[kind].label =
-        AddCaption(hud, {.at = {look.x + 50, top}, .z = 1, .anchor = Vec2{0, 0.5}}, "0", kCounterTextSize);
+        AddCaption(m_hud, {.at = {look.x + 50, top}, .z = 1, .anchor = Vec2{0, 0.5}}, "0", kCounterTextSize);
   }
 
   const auto addStanding = [this, x = width / 2 - width / 3](std::string_view icon, double y) {
@@ -76,7 +81,6 @@ ResourceBar::ResourceBar(KHUD& hud)
   };
   m_awake.label = addStanding("icon_wakeup.png", height / 1.2);
   m_population.label = addStanding("people.png", height / 1.35);
-  SetResourceTTF();
 }
 
 void ResourceBar::Update() {

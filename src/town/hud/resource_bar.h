@@ -41,6 +41,7 @@ class ResourceBar {
     std::optional<std::int64_t> shown = {};
   };
 
+  void InitResourceUI();
   void CheckResourceIncrease();
   void ResourceClick(ResourceKind kind);
   void ResourceClickFinish(ResourceKind kind);

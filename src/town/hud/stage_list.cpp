@@ -64,18 +64,20 @@ StageList::StageList(MessageWindow& window, const KICon& dungeon, GuidedTutorial
     const Vec2 at{RowOffset((stage - 1) % kStagesInARow, std::min(stages, kStagesInARow), 220),
                   firstRow - row * 110};
     const bool cleared = IsCleared(dungeon, stage);
-    window.AddPopupButton(Format(cleared ? "clear s-%d" : "stage-%d", stage),
-                          cleared ? kClearedStyle : kStageStyle, at,
-                          [this, stage, at] { ChooseStage(stage, at); });
+    m_buttons.push_back(window.AddPopupButton(Format(cleared ? "clear s-%d" : "stage-%d", stage),
+                                              cleared ? kClearedStyle : kStageStyle, at,
+                                              [this, stage] { ChooseStage(stage); }));
   }
 }
 
-void StageList::ChooseStage(int stage, Vec2 button) {
+void StageList::ChooseStage(int stage) {
   if (std::exchange(m_entering, true)) return;
   SetDungeonGlobals(m_dungeon, stage);
   m_tutorial.StageChosen();
-  m_window.Add<Sprite>({.at = button}, "popup_button_red.png");
-  DungeonEnterAni(button);
+  Menu& button = *m_buttons[stage - 1];
+  button.Hide();
+  m_window.Add<Sprite>({.at = button.Position()}, "popup_button_red.png");
+  DungeonEnterAni(button.Position());
 }
 
 void StageList::DungeonEnterAni(Vec2 at) {

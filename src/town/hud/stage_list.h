@@ -3,6 +3,8 @@
 // It lives in the window, so closing the box also calls off an entry that has begun.
 #pragma once
 
+#include <vector>
+
 #include "core/records.h"
 #include "town/hud/message_window.h"
 
@@ -16,13 +18,14 @@ class StageList : public Node {
   StageList(MessageWindow& window, const KICon& dungeon, GuidedTutorial& tutorial);
 
  private:
-  void ChooseStage(int stage, Vec2 button);
+  void ChooseStage(int stage);
   void DungeonEnterAni(Vec2 at);
   void DungeonEnterAniFinish();
 
   MessageWindow& m_window;
   const KICon& m_dungeon;
   GuidedTutorial& m_tutorial;
+  std::vector<Menu*> m_buttons;
   bool m_entering = false;
 };
 

@@ -131,9 +131,10 @@ void GuidedTutorial::BarUnfolded() {
 
 void GuidedTutorial::OpenCatalogue() {
   ListWindow& lists = m_hud.Planet().Lists();
-  if (IsArmed(g_bPickTileTutorial)) return lists.Show(VIEW_STATE_NATURAL);
+  if (IsArmed(g_bPickTileTutorial)) return lists.ShowNaturalObject();
   if (IsArmed(g_bPetTutorial)) return lists.Show(VIEW_STATE_PET);
-  lists.Show(IsArmed(g_bPickOBJTutorial) ? VIEW_STATE_OBJECT : VIEW_STATE_NATURAL);
+  if (IsArmed(g_bPickOBJTutorial)) return lists.Show(VIEW_STATE_OBJECT);
+  lists.ShowNaturalObject();
 }
 
 void GuidedTutorial::OpenInventory() {
@@ -192,7 +193,9 @@ void GuidedTutorial::ResourceCollected(ResourceKind kind) {
 }
 
 void GuidedTutorial::BrownieBought() {
-  if (IsArmed(g_bBaseWorkerTutorial)) GoRecruiting();
+  if (!IsArmed(g_bBaseWorkerTutorial)) return;
+  Log("Tutorial: a brownie is hired, on to the soldiers");
+  GoRecruiting();
 }
 
 // A full army has no button left that could end the step.
@@ -205,6 +208,7 @@ void GuidedTutorial::SetOBJTutorial() {
   if (!IsArmed(g_bBaseWorkerTutorial)) return;
   m_hud.Planet().CloseAll();
   m_hud.Bar().CloseAllEditMenu(false);
+  Log("Tutorial: recruiting is over, on to building");
   GiveFirstHero();
   g_bPickOBJTutorial = false;
   Finish(Step::kWorker, g_bBaseWorkerTutorial);
@@ -216,6 +220,10 @@ void GuidedTutorial::ItemPlaced() {
   g_bEnterDungeonTutorial = false;
   Finish(Step::kBuild, g_bPickOBJTutorial);
   SetEnterDungeonTutorial();
+}
+
+void GuidedTutorial::DungeonMenuAnswered() {
+  if (m_step == Step::kDungeon) m_onPlanet.ClearHints();
 }
 
 // Like the equip step, this one can be ended on either side.

@@ -38,6 +38,7 @@ class GuidedTutorial {
   void BrownieBought();
   void SetOBJTutorial();  // A soldier was recruited, or asked for in vain.
   void ItemPlaced();
+  void DungeonMenuAnswered();
   void StageChosen();
   void PetChosen();
   void StacksCombined();

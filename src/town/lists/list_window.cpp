@@ -163,6 +163,11 @@ void ListWindow::Show(VIEW_STATE view) {
   if (view == VIEW_STATE_HERO) hud.Heroes().Open();
 }
 
+void ListWindow::ShowNaturalObject() {
+  CallBigBtn();
+  Show(VIEW_STATE_NATURAL);
+}
+
 void ListWindow::Close() {
   if (!IsOpen()) return;
   m_nCurViewState = VIEW_STATE_NONE;
@@ -198,7 +203,7 @@ void ListWindow::TouchBegan() {
   PageOf(m_nCurViewState).bar->RememberPosition();
 }
 
-void ListWindow::TouchEnded() {
+void ListWindow::CallObject() {
   const auto tap = std::exchange(m_rowTap, std::nullopt);
   if (!tap || !tap->row || IsMessageShown()) return;
   if (Common::Since(tap->beganTime) > kMaxTapMilliseconds || PageOf(m_nCurViewState).bar->HasMoved()) return;

@@ -20,6 +20,8 @@ class ListWindow {
 
   // Clears the planet of whatever was going on, and opens that page at its top.
   void Show(VIEW_STATE view);
+  // The natural list, with the click of its tab.
+  void ShowNaturalObject();
   void Close();
   // After a message the player may always leave, even in the middle of a tutorial step.
   void ShowCloseButton() { m_pDialogueCloseMenu->SetActive(true); }
@@ -37,7 +39,8 @@ class ListWindow {
   void CheckListViewReload();
 
   void TouchBegan();
-  void TouchEnded();
+  // When the finger lifts: a short tap that didn't scroll buys its row.
+  void CallObject();
 
  private:
   struct Page {

@@ -41,6 +41,8 @@ void PetSelectButtonClick(PlanetSide& side, PetLine line) {
   side.Hud().GetTutorial().PetChosen();
 }
 
+void PetClearBtnClick(PlanetSide& side) { ChoosePet(side, 0); }
+
 Placement PortraitPlace(const Column& column, const Human& form) {
   const Size size = FrameSize(form.m_strFrame);
   if (IsForm(form.m_nUID, kCatLine, 3)) {
@@ -102,7 +104,7 @@ void FillPetPage(Node& cell, int /*row*/, PlanetSide& side) {
   const float x = WinSize().width / 2 + stand.width / 2;
   cell.Add<Sprite>({.at = {x, kPageSize.height - stand.height / 1.8}}, "Mounting.png");
   AddListButton(cell, {.at = {x, kPageSize.height - stand.height * 1.2}}, "pet_clear.png",
-                [&side] { ChoosePet(side, 0); });
+                [&side] { PetClearBtnClick(side); });
   SetBindPet(cell, ListWindow::PageOrigin());
 }
 

@@ -38,7 +38,6 @@ bool CanHoldGate(TilePos at, Side side, int level) {
 
 TilePos NewGatePlace(int step, Span open) {
   if (step == 0) {
-    SeedRandomWithTime();
     const int width = open.last - open.first + 1;
     return {open.first + RandomBelow(width), open.first + RandomBelow(width)};
   }
@@ -47,6 +46,7 @@ TilePos NewGatePlace(int step, Span open) {
 }
 
 void PlaceGate(Side side, Span open) {
+  SeedRandomWithTime();
   const int step = std::clamp(g_nCurBoundaryLevel - FirstLevel(side), 0, kLevelsOfASide - 1);
   const int level = FirstLevel(side) + step;
   const auto tryPlace = [&](TilePos at) {

@@ -68,9 +68,14 @@ void Hand::SetPickObject(TilePos at) {
 void Hand::Follow(Vec2 finger) {
   if (IsGate()) return;
   m_pPickedOBJSprite->SetPosition(finger);
+  PickedObjDraw();
+}
+
+void Hand::PickedObjDraw() {
+  const Vec2 carried = m_pPickedOBJSprite->Position();
   m_currentTile =
       FindOnDisc([&](TilePos at) {
-        return TileAt(at, m_side.Which()).m_nState == TILE_STATE_OPEN && TileBox(at).Contains(finger);
+        return TileAt(at, m_side.Which()).m_nState == TILE_STATE_OPEN && TileBox(at).Contains(carried);
       }).value_or(m_currentTile);
 }
 

@@ -43,6 +43,8 @@ class Hand {
   bool IsHeldStill() const;
 
   void SetPickObject(TilePos at);
+  // Notes the open tile under the carried picture.
+  void PickedObjDraw();
   void PickObjectSetGround();
   bool SetEmptyGround(TilePos at);
   void SetCombine(TilePos at);

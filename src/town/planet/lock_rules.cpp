@@ -90,7 +90,8 @@ void ShutAllLocks() {
 }
 
 void RepairLocks() {
-  if (g_nCurBoundaryLevel == 0 && NoLocksYet()) return;
+  // A side's first locks come with its first painted tile.
+  if ((g_nCurBoundaryLevel == 0 || g_nCurBoundaryLevel == kFirstBackLevel) && NoLocksYet()) return;
   for (const Lock lock : kAllLocks) {
     if (StateOf(lock) == LOCK_STATE_NONE) StateOf(lock) = LOCK_STATE_LOCKED;
   }

@@ -50,7 +50,7 @@ Locks::Locks(PlanetSide& side) : m_side(side) {
     ViewOf(lock) = {side.Add<Sprite>({.z = 45, .scale = 0.5, .visible = false}, kLooks[lock.kind].shutFrame),
                     AddCaption(side, {.z = 45, .visible = false}, "0", 30)};
   }
-  DrawBoundary();
+  DrawDefaultTileLayer();
 }
 
 bool Locks::StandHere() const { return SideWithLocks() == m_side.Which(); }
@@ -62,7 +62,7 @@ void Locks::InitLock() {
   SaveLock();
 }
 
-void Locks::DrawBoundary() {
+void Locks::DrawDefaultTileLayer() {
   OpenBoundary(m_side.Which());
   SaveLock();
   ShowLock();
@@ -131,7 +131,7 @@ void Locks::CheckOutBound() {
   if (!AllLocksOpen()) return;
   ShutAllLocks();
   if (++g_nCurBoundaryLevel > kLastLevel) return m_side.Hud().LeaveFor(SceneId::kEnding, kCrossFade);
-  DrawBoundary();
+  DrawDefaultTileLayer();
   if (g_nCurBoundaryLevel < kFirstCrackLevel) return;
   PlayEffectSound("glass.ogg");
   m_side.GetScenery().CheckCrash();

@@ -33,7 +33,8 @@ class Locks {
   View& ViewOf(Lock lock) { return m_views[lock.kind][lock.index]; }
   bool StandHere() const;
 
-  void DrawBoundary();
+  // Opens the tiles of the current level and puts its locks around them.
+  void DrawDefaultTileLayer();
   void ShowLock();
   void ShowLabel(Lock lock);
 

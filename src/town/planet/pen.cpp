@@ -1,5 +1,7 @@
 #include "town/planet/pen.h"
 
+#include <utility>
+
 #include "core/progress.h"
 #include "core/saves.h"
 #include "core/sounds.h"
@@ -61,10 +63,7 @@ void Pen::TileDraw() {
   TileAt(*at, side).m_nPaintUID = m_pRow->m_nUID;
   m_side.GetGround().DrawTile(*at);
   m_side.Hud().GetTutorial().TilePainted();
-  if (!g_bFirstTouch) {
-    g_bFirstTouch = true;
-    m_side.GetLocks().InitLock();
-  }
+  if (!std::exchange(g_bFirstTouch, true)) m_side.GetLocks().InitLock();
   const auto gateLevel = CheckDungeonArea(*at, side);
   if (gateLevel && ObjectAt(*at, side).m_nUID < 0) RaiseGate(*at, *gateLevel);
 }

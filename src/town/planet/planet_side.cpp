@@ -35,11 +35,11 @@ void PlanetSide::SetHudLayer(KHUD& hud) {
   if (std::exchange(g_bFirstMainStageLoad, false)) {
     hud.ShowDialogueBox(GAME_MSG_START_NOTICE);
   } else {
-    StartPlay();
+    StartMainStage();
   }
 }
 
-void PlanetSide::StartPlay() {
+void PlanetSide::StartMainStage() {
   g_nGameState = GAME_STATE_MAP;
   if (!RewardLevelAchievement()) {
     m_locks.CheckNigrumDungeonLock();
@@ -118,7 +118,7 @@ void PlanetSide::MoveTwoFingers(Touches touches) {
 
 // Any lift ends the whole gesture, even that of one finger of two.
 void PlanetSide::TouchesEnded(Touches /*touches*/) {
-  m_lists.TouchEnded();
+  m_lists.CallObject();
   m_pen.Release();
   m_hand.Release();
   m_camera.EndGesture();

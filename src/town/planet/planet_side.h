@@ -48,7 +48,8 @@ class PlanetSide : public Layer {
  private:
   void Update() override { m_hand.CheckEnterDungeon(); }
 
-  void StartPlay();
+  // The start of play, on either side.
+  void StartMainStage();
   bool RewardLevelAchievement();
 
   void MoveOneFinger(Vec2 finger);
