@@ -5,13 +5,11 @@
 
 #include "core/arithmetic.h"
 #include "core/catalogue.h"
-#include "core/economy.h"
 #include "core/saves.h"
 
 namespace tavin {
 namespace {
 
-constexpr Resources kHeroSalePrice{100000, 100000, 10000};
 constexpr int kLevelsPerSynthesis = 10;
 
 bool IsEmpty(const Human& entry) { return entry.m_nUID < 0; }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/economy.h"
 #include "core/people.h"
 
 namespace tavin {
@@ -14,6 +15,7 @@ void Equip(int slot, int hero);
 // Closes up the gaps in the inventory; the slots keep their heroes.
 void ReSortHero();
 
+inline constexpr Resources kHeroSalePrice{100000, 100000, 10000};
 void SellHero(int hero);
 
 // The first few spare heroes of the same type and class.

@@ -189,8 +189,11 @@ void MessageBox::SetRecruitMSG() {
 
 void MessageBox::SetSellHeroMSG() {
   HeroPanel& heroes = m_hud.Heroes();
-  m_window.Add<Sprite>({.at = {-290, 130}, .scale = kPicture.scale}, heroes.PickedHero().m_strFrame);
-  m_window.Add<Sprite>({.at = {130, 130}}, "resources100000.png");
+  // Only the picture's heap: its words are the shop's, whose package holds more quark than a hero fetches.
+  constexpr Rect kHeap{{0, 0}, {200, 130}};
+  m_window.Add<Sprite>({.at = {-110, 190}, .scale = kPicture.scale}, heroes.PickedHero().m_strFrame);
+  m_window.Add<NineSliceSprite>({.at = {110, 170}}, GetFrame("resources100000.png"), kHeap, kHeap);
+  m_window.AddAmounts(kHeroSalePrice, 45);
   m_window.AddMessage(town_text::kSellHero, MessageWindow::kTextPlace - Vec2{0, 40});
   AddOKAndNO([&heroes] { heroes.SellPickedHero(); });
 }
@@ -205,7 +208,7 @@ void MessageBox::SetCombineHeroMSG() {
     const std::string portrait = HeroPortrait(g_pKHERO[index]);
     m_window.AddButton(portrait, portrait, {x, -15},
                        OKBtnClick([&heroes, index] { heroes.SynthesizeWith(index); }));
-    AddText(m_window, {.at = {x, -125}}, Format("LV %d", g_pKHERO[index].m_nLevel), 60);
+    ShrinkToFit(*AddText(m_window, {.at = {x, -125}}, Format("LV %d", g_pKHERO[index].m_nLevel), 60), 160);
   }
   m_window.AddMessage(town_text::kChooseCandidate,
                       MessageWindow::kTextPlace + Vec2{0, MessageWindow::WindowSize().height / 4});

@@ -23,7 +23,7 @@ Size MessageWindow::WindowSize() { return FrameSize(kWindowFrame); }
 float MessageWindow::ButtonWidth() { return FrameSize(kOKFrame).width; }
 
 Label* MessageWindow::AddMessage(std::string_view text, Vec2 at) {
-  const Size box{WindowSize().width - 80, WindowSize().height};
+  const Size box{WindowSize().width - 160, WindowSize().height};
   return Add<Label>({.at = at, .z = kCaptionZ}, text, TextStyle{.size = 40, .box = box});
 }
 

@@ -63,7 +63,7 @@ void ResourceBar::InitResourceUI() {
   const auto [width, height] = WinSize();
   const float top = height - 40;
   m_hud.Add<Sprite>({.at = {100, top}, .z = 5, .scale = 1.2}, "magicstone2.png");
-  m_stones.label = AddCaption(m_hud, {.at = {222, top}, .z = 1}, "0", kCounterTextSize);
+  m_stones.label = m_hud.Add<Plaque>({.at = {222, top}, .z = 1}, "0", kCounterTextSize);
 
   for (const ResourceKind kind : {kEther, kANU, kQuark}) {
     const TapLook& look = kTapLooks[kind];
@@ -72,12 +72,12 @@ void ResourceBar::InitResourceUI() {
         m_hud.Add<Sprite>({.at = {look.x, height - 10}, .z = 77, .scale = 2, .visible = false}, look.sparkle),
     };
     m_totals[kind].label =
-        AddCaption(m_hud, {.at = {look.x + 50, top}, .z = 1, .anchor = Vec2{0, 0.5}}, "0", kCounterTextSize);
+        m_hud.Add<Plaque>({.at = {look.x + 38, top}, .z = 1, .anchor = Vec2{0, 0.5}}, "0", kCounterTextSize);
   }
 
   const auto addStanding = [this, x = width / 2 - width / 3](std::string_view icon, double y) {
     m_pAwakePop->Add<Sprite>({.at = {100, y}}, icon);
-    return AddCaption(*m_pAwakePop, {.at = {x, y}}, "0", kCounterTextSize);
+    return m_pAwakePop->Add<Plaque>({.at = {x, y}}, "0", kCounterTextSize);
   };
   m_awake.label = addStanding("icon_wakeup.png", height / 1.2);
   m_population.label = addStanding("people.png", height / 1.35);

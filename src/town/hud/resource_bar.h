@@ -8,6 +8,7 @@
 
 #include "core/economy.h"
 #include "core/engine.h"
+#include "town/plaque.h"
 
 namespace tavin {
 
@@ -37,7 +38,7 @@ class ResourceBar {
     Sprite* sparkle = nullptr;  // The button takes no tap while this plays.
   };
   struct Counter {
-    Label* label = nullptr;
+    Plaque* label = nullptr;
     std::optional<std::int64_t> shown = {};
   };
 

@@ -5,6 +5,7 @@
 #include "town/lists/cells.h"
 #include "town/lists/unlock_limits.h"
 #include "town/planet/planet_side.h"
+#include "town/plaque.h"
 #include "town/widgets.h"
 
 namespace tavin {
@@ -53,7 +54,7 @@ void AddProgress(Node& cell, const KAcchievement& goal) {
       goal.m_nKind == ACHIEVE_KIND_MAGIC_STONE) {
     const int count = goal.m_nTargetCount;
     const int reached = FindMaxBuildingInField(goal.m_nTargetUID, count, count).count;
-    AddCaption(cell, {.at = kPictureCenter, .z = 30}, Format("%d/%d", count, reached), kCellTextSize);
+    cell.Add<Plaque>({.at = kPictureCenter, .z = 30}, Format("%d/%d", count, reached), kCellTextSize);
     AddText(cell, {.at = {500, 40}, .z = 30}, Format("complete time : %d", goal.m_nDoneCount), kCellTextSize);
   }
   if (goal.m_nState == ACHIEVE_STATE_NONE) {

@@ -10,6 +10,7 @@ namespace tavin {
 namespace {
 
 constexpr int kValueRows = 4;
+constexpr float kValueWidth = 190;
 constexpr std::array<std::array<std::string_view, kValueRows>, kPetLines> kValueIcons{{
     {"Fitness.png", "Damage.png", "cat_LV.png", "cat_exp.png"},
     {"Fitness.png", "Damage.png", "dragon_LV.png", "dragon_exp.png"},
@@ -68,13 +69,15 @@ void AddColumn(Node& cell, PetLine line, PlanetSide& side) {
   const Human* form = g_nMyPetID[line] > 0 ? FindHumanRow(g_nMyPetID[line]) : nullptr;
   if (!form) return;
   cell.Add<Sprite>(PortraitPlace(column, *form), form->m_strFrame);
-  AddText(cell, {.at = column.Name(), .z = 30}, form->m_strName, 50,
-          side.Which() == kFrontSide ? kPink : kWhite);
+  cell.Add<Label>(
+      {.at = column.Name(), .z = 30}, form->m_strName,
+      TextStyle{.size = 50, .color = side.Which() == kFrontSide ? kPink : kWhite, .outline = kInk});
   const Human& pet = g_pPET[line];
   const std::array values{Format("%llu", pet.m_llHP), Format("%llu", pet.m_llAttack),
                           Format("%d", pet.m_nLevel), Format("%d/%d", pet.m_nNeedExp, pet.m_nExp)};
   for (int row = 0; row < kValueRows; ++row) {
-    AddText(cell, {.at = {column.X(1.72), column.ValueY(row)}, .z = 30}, values[row], 25, kHotPink);
+    const Vec2 at{column.X(1.72), column.ValueY(row)};
+    ShrinkToFit(*AddText(cell, {.at = at, .z = 30}, values[row], 25, kHotPink), kValueWidth);
   }
 }
 

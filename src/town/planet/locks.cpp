@@ -37,6 +37,13 @@ Vec2 OffsetOf(Lock lock, int scope) {
   return {along + 20, reach + 1.5 * halfWidth};
 }
 
+// On a low screen the dungeon locks stay in sight, and the others' labels below the counters.
+Vec2 PlaceOf(Lock lock, int scope) {
+  const Vec2 at = WinSize().Center() + OffsetOf(lock, scope);
+  const float headroom = lock.kind == kDungeonLock ? 35 : 100;
+  return {at.x, std::min(at.y, WinSize().height - headroom)};
+}
+
 std::string LabelOf(Lock lock) {
   if (const auto landmark = LandmarkOf(lock)) return kLandmarkLabels[*landmark - kVadivedavUID];
   return Format(lock.kind == kResourceLock ? "[awake:%llu]" : "[human:%llu]",
@@ -48,7 +55,7 @@ std::string LabelOf(Lock lock) {
 Locks::Locks(PlanetSide& side) : m_side(side) {
   for (const Lock lock : kAllLocks) {
     ViewOf(lock) = {side.Add<Sprite>({.z = 45, .scale = 0.5, .visible = false}, kLooks[lock.kind].shutFrame),
-                    AddCaption(side, {.z = 45, .visible = false}, "0", 30)};
+                    side.Add<Plaque>({.z = 45, .visible = false}, "0", 30)};
   }
   DrawDefaultTileLayer();
 }
@@ -75,8 +82,7 @@ void Locks::ShowLock() {
     view.label->Hide();
     if (!StandHere() || !IsInUse(lock) || StateOf(lock) != LOCK_STATE_LOCKED) continue;
     view.picture->SetFrame(kLooks[lock.kind].shutFrame);
-    view.picture->ShowAt(WinSize().Center() +
-                         OffsetOf(lock, BoundaryScope(m_side.Which(), g_nCurBoundaryLevel)));
+    view.picture->ShowAt(PlaceOf(lock, BoundaryScope(m_side.Which(), g_nCurBoundaryLevel)));
     if (lock.kind != kDungeonLock) ShowLabel(lock);
   }
 }
@@ -85,8 +91,9 @@ void Locks::ShowLabel(Lock lock) {
   const View& view = ViewOf(lock);
   const bool left = lock.kind == kResourceLock;
   const bool wide = left ? m_side.Which() == kBackSide : LandmarkOf(lock).has_value();
-  const float gap = view.picture->Width() * (wide ? 1.5f : 1);
   view.label->SetText(LabelOf(lock));
+  const float clearOfLock = (view.picture->BoundingBox().size.width + view.label->Width()) / 2;
+  const float gap = std::max(view.picture->Width() * (wide ? 1.5f : 1), clearOfLock);
   view.label->ShowAt(view.picture->Position() + Vec2{left ? -gap : gap, 0});
 }
 

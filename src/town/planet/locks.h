@@ -5,6 +5,7 @@
 
 #include "core/engine.h"
 #include "town/planet/lock_rules.h"
+#include "town/plaque.h"
 
 namespace tavin {
 
@@ -26,7 +27,7 @@ class Locks {
  private:
   struct View {
     Sprite* picture = nullptr;
-    Label* label = nullptr;
+    Plaque* label = nullptr;
     bool opening = false;
   };
 
