@@ -5,6 +5,7 @@
 #include "core/saves.h"
 #include "town/lists/unlock_limits.h"
 #include "town/planet/planet_side.h"
+#include "town/stage.h"
 #include "town/town_files.h"
 
 namespace tavin {
@@ -67,7 +68,7 @@ void TownPlayer::OpenList(VIEW_STATE view) {
 
 Vec2 TownPlayer::ScrollToRow(int row, float rowHeight) {
   const TableView& table = *Planet().Lists().CurrentTable();
-  const Rect view = table.BoundingBox();
+  const Rect view = table.BoundingBox();  // On the stage, like all that follows.
   const auto rowY = [&] {
     return view.Bottom() + table.ContentOffset().y + table.Content().Height() - (row + 0.5f) * rowHeight;
   };
@@ -75,12 +76,12 @@ Vec2 TownPlayer::ScrollToRow(int row, float rowHeight) {
   const Vec2 grip{view.Left() + 20, view.Center().y};
   for (float before = 0; (rowY() < view.Bottom() + 20 || rowY() > view.Top() - 20) && rowY() != before;) {
     before = rowY();
-    Drag(grip, grip + Vec2{0, view.Center().y - before}, 50);
-    Game().Down(0, grip);  // Stops the list, and is too long to be a tap.
+    Drag(StageToScreen(grip), StageToScreen(grip + Vec2{0, view.Center().y - before}), 50);
+    Game().Down(0, StageToScreen(grip));  // Stops the list, and is too long to be a tap.
     Game().Wait(250);
     Game().Up(0);
   }
-  return {view.Center().x, rowY()};
+  return StageToScreen({view.Center().x, rowY()});
 }
 
 void TownPlayer::Buy(int uid) {

@@ -1,6 +1,7 @@
 // The guided tutorial, played by a newcomer who taps what the cursor points at and does what the guide says.
 #include "town/hud/hero_panel.h"
 #include "town/lists/hiring.h"
+#include "town/stage.h"
 #include "town/town_test.h"
 
 namespace tavin {
@@ -114,7 +115,7 @@ class TutorialTest : public TownTest {
   }
 
   bool EquipAHero() {
-    Tap(HeroPanel::SlotPosition(0));
+    Tap(StageToScreen(HeroPanel::SlotPosition(0)));
     const Vec2 hero = FindNth("opacity0_80x80.png", 0);
     ExpectUncovered(hero);
     Tap(hero);
@@ -148,6 +149,13 @@ TEST_P(FirstRunTest, LeadsThroughEveryStep) {
   EXPECT_EQ(g_nSlotHeroID[0], 0);
 }
 INSTANTIATE_TEST_SUITE_P(RelaunchedOrNot, FirstRunTest, testing::Bool());
+
+TEST_F(TutorialTest, TheGuideCoversNothingThatIsNeededOnALowScreen) {
+  Options().size = {2400, 1080};
+  Prepare(SaveProvisionAgree);
+  LaunchToTown();
+  FollowToTheEnd(false);
+}
 
 TEST_F(TutorialTest, AnyTwoStepsArmedTogetherCanBeFinished) {
   for (std::size_t first = 0; first < kStepFlags.size(); ++first) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "town/stage.h"
+
 namespace tavin {
 namespace {
 
@@ -12,6 +14,7 @@ constexpr float kWindowScale = 3;
 constexpr float kWindowCorner = 16;
 constexpr Vec2 kWindowMargin{32, 20};
 constexpr float kEditBarWidth = 150;
+constexpr float kBottomMargin = 20;
 constexpr float kHintScale = 2;
 
 using Frames = std::initializer_list<std::string_view>;
@@ -24,7 +27,7 @@ NineSliceSprite* AddSpeechWindow(Node& parent) {
 }
 
 TextStyle SpeechStyle() {
-  const auto [width, height] = WinSize();
+  const auto [width, height] = kStageSize;
   return {.size = 35, .box = {width / 2 + width / 10, height / 2}, .align = TextAlign::kLeft};
 }
 
@@ -44,7 +47,7 @@ void AddRow(Node& parent, Frames frames, float top, float drop, int skipped = 0)
 float WidthOf(std::string_view frame) { return FrameSize(frame).width; }
 
 Sprite* AddHint(Node& parent, std::string_view frame, double x, double drop, float scale = kHintScale) {
-  return parent.Add<Sprite>({.at = {x, WinSize().height - drop * FrameSize(frame).height}, .scale = scale},
+  return parent.Add<Sprite>({.at = {x, kStageSize.height - drop * FrameSize(frame).height}, .scale = scale},
                             frame);
 }
 
@@ -67,7 +70,7 @@ void AddCombineHints(Node& parent) {
 }
 
 void AddSummonHints(Node& parent) {
-  const float top = WinSize().height;
+  const float top = kStageSize.height;
   AddRow(parent,
          {"hero_Summons01.png", "hero_Summons02.png", "hero_Summons03.png", "hero_Summons04.png",
           "hero_Summons05.png"},
@@ -79,8 +82,8 @@ void AddSummonHints(Node& parent) {
 }  // namespace
 
 Guide::Guide(Node& hud)
-    : m_pBehindMessages(hud.Add<Node>({.z = 74})),
-      m_pAboveMessages(hud.Add<Node>({.z = 198})),
+    : m_pBehindMessages(AddStage(hud, {.z = 74})),
+      m_pAboveMessages(AddStage(hud, {.z = 198})),
       m_pVornKaizerSprite(m_pBehindMessages->Add<Sprite>({}, "vornkaizer_bg.png")),
       m_pTutorialDlgSprite(AddSpeechWindow(*m_pAboveMessages)),
       m_pTutorialTTF(m_pAboveMessages->Add<Label>({}, "", SpeechStyle())),
@@ -92,7 +95,7 @@ Guide::Guide(Node& hud)
 Size Guide::CursorSize() { return FrameSize(kCursorFrame); }
 
 void Guide::Say(std::string_view text, const Stance& stance) {
-  const auto [width, height] = WinSize();
+  const auto [width, height] = kStageSize;
   const float inset = stance.inset * m_pVornKaizerSprite->Width();
   m_pVornKaizerSprite->SetScale(stance.scale);
   m_pVornKaizerSprite->ShowAt({inset < 0 ? width + inset : inset, height / 2 - height / 8});
@@ -103,7 +106,8 @@ void Guide::Say(std::string_view text, const Stance& stance) {
   const Size window{m_pTutorialTTF->Width() + 2 * kWindowMargin.x,
                     m_pTutorialTTF->TextSize().height + 2 * kWindowMargin.y};
   const Vec2 at{std::min(width / 2 + stance.textShift * width, width - kEditBarWidth - window.width / 2),
-                stance.floor * height + stance.textRise * CursorSize().height};
+                std::max(stance.floor * height + stance.textRise * CursorSize().height,
+                         kBottomMargin + window.height / 2)};
   m_pTutorialDlgSprite->SetContentSize({window.width / kWindowScale, window.height / kWindowScale});
   m_pTutorialDlgSprite->ShowAt(at);
   m_pTutorialTTF->ShowAt(at);
@@ -112,7 +116,7 @@ void Guide::Say(std::string_view text, const Stance& stance) {
 void Guide::ShowHints(Hints hints) {
   ClearHints();
   Node& parent = *m_pHints;
-  const float top = WinSize().height;
+  const float top = kStageSize.height;
   const Frames brownies = {"brauni_plus01.png", "brauni_plus02.png", "brauni_plus03.png"};
   switch (hints) {
     case Hints::kPen: return AddPenHints(parent);
@@ -136,7 +140,7 @@ void Guide::Point(Vec2 at, float degrees) {
     m_pTutorialCursor->Run(RepeatForever(Animate(NumberedFrames("mousecursor_a", 2), 0.1f)));
   }
   m_pTutorialCursor->SetRotation(degrees);
-  m_pTutorialCursor->ShowAt(at);
+  m_pTutorialCursor->ShowAt(m_pAboveMessages->FromScreen(at));
 }
 
 void Guide::Clear() {

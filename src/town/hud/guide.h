@@ -12,9 +12,9 @@ namespace tavin {
 struct Stance {
   float inset = 1;  // In his own widths from the left edge; negative from the right edge.
   float scale = 1;
-  float textShift = 0;  // From the middle, as a fraction of the screen's width.
+  float textShift = 0;  // From the middle, as a fraction of the stage's width.
   float textRise = 2;   // In cursor heights.
-  float floor = 0;      // What the text rises from, as a fraction of the screen's height.
+  float floor = 0;      // What the text rises from, as a fraction of the stage's height.
 };
 
 enum class Hints { kPen, kBrownie, kBrownieList, kBuild, kDungeon, kPet, kCombine, kSummon, kEquip };
@@ -27,7 +27,7 @@ class Guide {
   void ShowHints(Hints hints);
   void ClearHints() { m_pHints->RemoveAllChildren(); }
 
-  // At 0 degrees the cursor points up.
+  // To a point on the screen. At 0 degrees the cursor points up.
   void Point(Vec2 at, float degrees);
   static Size CursorSize();
 

@@ -6,6 +6,7 @@
 #include "town/hud/heroes.h"
 #include "town/hud/hud.h"
 #include "town/planet/planet_side.h"
+#include "town/stage.h"
 #include "town/widgets.h"
 
 namespace tavin {
@@ -21,21 +22,21 @@ std::string NameAndLevel(const Human& hero) { return Format("Lv%d %s", hero.m_nL
 
 HeroPanel::HeroPanel(KHUD& hud)
     : m_hud(hud),
-      m_pPanel(hud.Add<Node>({.z = 69, .visible = false})),
+      m_pPanel(AddStage(hud, {.z = 69, .visible = false})),
       m_pSlotContents(m_pPanel->Add<Node>({.z = 1})),
       m_pPreview(m_pPanel->Add<Node>({.z = 1})) {
   for (int slot = 0; slot < kHeroSlots; ++slot) {
     AddListButton(*m_pPanel, {.at = SlotPosition(slot)}, "champequip_disablelayer.png",
                   [this, slot] { HeroSlotClick(slot); });
   }
-  const Vec2 first{WinSize().width / 1.2 + 5, WinSize().height / 2.2};
+  const Vec2 first{kStageSize.width / 1.2 + 5, kStageSize.height / 2.2};
   const Vec2 step{0, 10 - FrameSize("button_clear.png").height};
   AddListButton(*m_pPanel, {.at = first}, "button_compose.png", [this] { HeroCombineClick(); });
   AddListButton(*m_pPanel, {.at = first + step}, "button_clear.png", [this] { HeroClearClick(); });
   AddListButton(*m_pPanel, {.at = first + step * 2}, "button_sell.png", [this] { HeroSellClick(); });
 }
 
-Vec2 HeroPanel::SlotPosition(int slot) { return WinSize().Center() + Vec2{-240 + 340 * slot, 175}; }
+Vec2 HeroPanel::SlotPosition(int slot) { return kStageSize.Center() + Vec2{-240 + 340 * slot, 175}; }
 
 void HeroPanel::Open() {
   m_pPanel->Show();
@@ -106,7 +107,7 @@ void HeroPanel::Pick(std::optional<int> hero) {
 void HeroPanel::SetPreviewCharacter(int index) {
   Pick(index);
   const Human& hero = g_pKHERO[index];
-  const auto [width, height] = WinSize();
+  const auto [width, height] = kStageSize;
   const float x = width / 5.5f;
   Node& preview = *m_pPreview;
   preview.RemoveAllChildren();
@@ -135,7 +136,7 @@ void HeroPanel::AddRank(const Human& hero, const Label& name) {
 }
 
 void HeroPanel::Refresh() {
-  const float height = WinSize().height;
+  const float height = kStageSize.height;
   Node& slots = *m_pSlotContents;
   slots.RemoveAllChildren();
   if (m_nSlotSelected)

@@ -27,6 +27,7 @@ class HeroPanel {
   void SellPickedHero();
   void SynthesizeWith(int candidate);
 
+  // On the stage.
   static Vec2 SlotPosition(int slot);
 
  private:

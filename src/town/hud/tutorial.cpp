@@ -9,6 +9,7 @@
 #include "town/hud/texts.h"
 #include "town/lists/hiring.h"
 #include "town/planet/planet_side.h"
+#include "town/stage.h"
 
 namespace tavin {
 namespace {
@@ -270,13 +271,13 @@ void GuidedTutorial::Update() {
 
 void GuidedTutorial::ExplainList(VIEW_STATE view) {
   if (view == VIEW_STATE_NONE) return;
-  const auto [width, height] = WinSize();
+  const auto [width, height] = kStageSize;
   const float unit = FrameSize("magicstone2.png").width;
   if (view == VIEW_STATE_NATURAL && !g_bPickTileTutorial) {
     m_inWindow.Say(town_text::kChoosePen, OnLeft(kSmall));
-    m_inWindow.Point({3 * unit, height / 2 + unit / 2}, 45);
+    m_inWindow.Point(StageToScreen({3 * unit, height / 2 + unit / 2}), 45);
   } else if (view == VIEW_STATE_NATURAL && !g_bPickOBJTutorial) {
-    m_inWindow.Point({5 * unit, height - 2 * unit}, 135);
+    m_inWindow.Point(StageToScreen({5 * unit, height - 2 * unit}), 135);
   } else if (view == VIEW_STATE_OBJECT && !g_bPickOBJTutorial) {
     m_inWindow.Say(town_text::kChooseResidence, OnRight(kLarge));
     m_inWindow.ShowHints(Hints::kBuild);
@@ -287,7 +288,7 @@ void GuidedTutorial::ExplainList(VIEW_STATE view) {
     m_inWindow.ShowHints(Hints::kBrownieList);
   } else if (view == VIEW_STATE_SOLDIER && !g_bBaseWorkerTutorial) {
     m_inWindow.Say(town_text::kRecruit, AtEdge(0, 3.9f, 1 / 2.0f));
-    m_inWindow.Point({width / 2, height / 2 - Guide::CursorSize().height}, 180);
+    m_inWindow.Point(StageToScreen({width / 2, height / 2 - Guide::CursorSize().height}), 180);
   } else if (view == VIEW_STATE_HERO && !g_bEquipHeroTutorial) {
     m_inWindow.Say(town_text::kChooseHero, Raised(OnRight(kLarge)));
     m_inWindow.ShowHints(Hints::kEquip);

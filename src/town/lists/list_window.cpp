@@ -10,6 +10,7 @@
 #include "town/lists/unlock_limits.h"
 #include "town/planet/building.h"
 #include "town/planet/planet_side.h"
+#include "town/stage.h"
 #include "town/town_files.h"
 #include "town/widgets.h"
 
@@ -72,27 +73,28 @@ constexpr std::array<PageKind, kViewCount> kPageKinds{{
 Size BaseSize() { return FrameSize("base.png"); }
 
 float LeftEdge() {
-  return (g_fWidthRate + (1 - g_fWidthRate) * 0.5f) * WinSize().width - 2 * kEditIconWidth - BaseSize().width;
+  return (g_fWidthRate + (1 - g_fWidthRate) * 0.5f) * kStageSize.width - 2 * kEditIconWidth -
+         BaseSize().width;
 }
 
-Vec2 BaseCenter() { return {LeftEdge() + BaseSize().width / 2, WinSize().height / 2 - 35}; }
+Vec2 BaseCenter() { return {LeftEdge() + BaseSize().width / 2, kStageSize.height / 2 - 35}; }
 
 Vec2 TabPosition(int place) {
   const Size tab = FrameSize("tap_nature.png");
   const std::array x{LeftEdge() + tab.width / 2 + 15, LeftEdge() + 1.5f * tab.width + 30,
-                     (WinSize().width - BaseSize().width) / 2 + 2.5f * tab.width};
-  return {x[place], (WinSize().height + BaseSize().height) / 2 - tab.height + 15};
+                     (kStageSize.width - BaseSize().width) / 2 + 2.5f * tab.width};
+  return {x[place], (kStageSize.height + BaseSize().height) / 2 - tab.height + 15};
 }
 
 }  // namespace
 
 ListWindow::ListWindow(PlanetSide& side)
-    : m_side(side), m_pWindow(side.Add<Node>({.z = 55, .visible = false})) {
+    : m_side(side), m_pWindow(AddStage(side, {.z = 55, .visible = false})) {
   InitTableViewUI();
   CreateTable();
 }
 
-Vec2 ListWindow::PageOrigin() { return {LeftEdge(), (WinSize().height - BaseSize().height) / 2 - 20}; }
+Vec2 ListWindow::PageOrigin() { return {LeftEdge(), (kStageSize.height - BaseSize().height) / 2 - 20}; }
 
 void ListWindow::InitTableViewUI() {
   const Vec2 frameCenter = BaseCenter() + Vec2{2, -35};
@@ -107,13 +109,13 @@ void ListWindow::InitTableViewUI() {
     page.tabCover = m_pWindow->Add<Sprite>({.at = at, .z = 65}, "tap_ect_a.png");
   }
 
-  const Vec2 corner = WinSize().Center() + BaseSize().Center() - Vec2{FrameSize("ESC.png").width + 50, 80};
+  const Vec2 corner = kStageSize.Center() + BaseSize().Center() - Vec2{FrameSize("ESC.png").width + 50, 80};
   m_pDialogueCloseMenu =
       m_pWindow->Add<Menu>({.at = corner, .z = 200}, "ESC.png", [this] { DialogueCloseTapped(); });
 }
 
 void ListWindow::CreateTable() {
-  const Vec2 heroOrigin{LeftEdge() + WinSize().width / 5 + 10, BaseCenter().y - BaseSize().height / 2.26};
+  const Vec2 heroOrigin{LeftEdge() + kStageSize.width / 5 + 10, BaseCenter().y - BaseSize().height / 2.26};
   for (const PageKind& kind : kPageKinds) {
     const bool heroes = kind.view == VIEW_STATE_HERO;
     TableSource source{

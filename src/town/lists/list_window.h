@@ -30,7 +30,7 @@ class ListWindow {
   bool IsOpen() const { return m_nCurViewState != VIEW_STATE_NONE; }
   // The open page's table; null when there is none.
   const TableView* CurrentTable() const { return IsOpen() ? PageOf(m_nCurViewState).table : nullptr; }
-  // The bottom left corner of every table but the heroes'.
+  // The bottom left corner of every table but the heroes', on the stage.
   static Vec2 PageOrigin();
 
   // Fills the open page anew where it stands.

@@ -6,6 +6,7 @@
 #include "town/lists/cells.h"
 #include "town/lists/hiring.h"
 #include "town/planet/planet_side.h"
+#include "town/stage.h"
 #include "town/widgets.h"
 
 namespace tavin {
@@ -41,7 +42,7 @@ void AddFigures(Node& cell, const Human& brownie) {
 }
 
 void AddBuyButton(Node& cell, Human& brownie, KHUD& hud) {
-  const Vec2 at{WinSize().width - 480, FrameSize("buybutton.png").height / 2 + 30};
+  const Vec2 at{kStageSize.width - 480, FrameSize("buybutton.png").height / 2 + 30};
   AddListButton(cell, {.at = at, .z = 15}, "buybutton.png", [&hud, &brownie] {
     BuyWorker(hud, brownie);
   })->SetEnabled(brownie.m_nOwnedCount < kMaxBrowniesOfAKind);

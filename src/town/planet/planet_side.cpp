@@ -8,12 +8,12 @@
 #include "core/saves.h"
 #include "town/hud/hud.h"
 #include "town/hud/quests.h"
+#include "town/stage.h"
 #include "town/widgets.h"
 
 namespace tavin {
 namespace {
 
-constexpr Size kLayerSize{1920, 1080};
 constexpr int kMaxReportedPower = 49999;
 
 bool PlanetTakesTouches() {
@@ -24,7 +24,7 @@ bool PlanetTakesTouches() {
 }  // namespace
 
 PlanetSide::PlanetSide(Side side) : Layer(side == kFrontSide ? "KMainStage" : "KBackSide"), m_side(side) {
-  SetContentSize(kLayerSize);
+  SetContentSize(kStageSize);
   ScheduleUpdate();
 }
 

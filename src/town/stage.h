@@ -1,0 +1,26 @@
+// The 16:9 stage on which the list window, the hero panel and the guide are laid out. It stands in the middle
+// of the screen, and shrinks on a screen that is too low for it.
+#pragma once
+
+#include <algorithm>
+
+#include "core/engine.h"
+
+namespace tavin {
+
+inline constexpr Size kStageSize{1920, 1080};
+
+inline float StageScale() { return std::min(1.0f, WinSize().height / kStageSize.height); }
+
+inline Vec2 StageToScreen(Vec2 point) {
+  return WinSize().Center() + (point - kStageSize.Center()) * StageScale();
+}
+
+// The node's children are placed in the stage's units.
+inline Node* AddStage(Node& parent, Placement placement) {
+  placement.at = StageToScreen({});
+  placement.scale = StageScale();
+  return parent.Add<Node>(placement);
+}
+
+}  // namespace tavin
