@@ -42,6 +42,12 @@ std::vector<Piece> ReadPieces(pugi::xml_node entry, Size size) {
   return pieces;
 }
 
+void GrowToHeight(Frame& frame, float height) {
+  const float factor = height / frame.size.height;
+  frame.size = {frame.size.width * factor, height};
+  for (Piece& piece : frame.pieces) piece.area = Transform{.a = factor, .d = factor}.Apply(piece.area);
+}
+
 Assets& RunningAssets() { return Director::Get().GetAssets(); }
 
 }  // namespace
@@ -68,9 +74,9 @@ const Frame& Atlas::Get(std::string_view frame) const {
   return found != m_frames.end() ? found->second : m_assets.Missing(frame);
 }
 
-const Atlas& Assets::Load(std::string_view propertyList) {
+Atlas& Assets::Load(std::string_view propertyList) {
   const auto [entry, isNew] = m_atlases.try_emplace(std::string(propertyList), *this, m_files, propertyList);
-  const Atlas& atlas = entry->second;
+  Atlas& atlas = entry->second;
   if (isNew && !atlas.m_frames.empty()) m_textures.push_back(&atlas.m_texture);
   return atlas;
 }
@@ -85,7 +91,13 @@ const Atlas& Assets::LoadAtlas(std::string_view propertyList) {
 }
 
 const Frame& Assets::LoadPicture(std::string_view file) {
-  return Load(std::string(file) + ".plist").Get(file);
+  Atlas& atlas = Load(std::string(file) + ".plist");
+  const Size screen = WinSize();
+  for (auto& [name, frame] : atlas.m_frames) {
+    const bool isBackdrop = frame.size.width >= screen.width;
+    if (isBackdrop && frame.size.height < screen.height) GrowToHeight(frame, screen.height);
+  }
+  return atlas.Get(file);
 }
 
 const Frame& Assets::GetFrame(std::string_view name) {

@@ -41,6 +41,7 @@ class Assets {
   explicit Assets(const Files& files) : m_files(files) {}
 
   const Atlas& LoadAtlas(std::string_view propertyList);
+  // A picture as wide as the screen is a backdrop: on a screen taller than itself it grows to cover it.
   const Frame& LoadPicture(std::string_view file);
   // Searches every loaded atlas; of two frames with one name, the one loaded first.
   const Frame& GetFrame(std::string_view name);
@@ -54,7 +55,7 @@ class Assets {
   std::vector<std::string> TakeMissing();
 
  private:
-  const Atlas& Load(std::string_view propertyList);
+  Atlas& Load(std::string_view propertyList);
 
   const Files& m_files;
   std::map<std::string, Atlas, std::less<>> m_atlases;

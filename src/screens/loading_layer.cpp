@@ -15,9 +15,9 @@ constexpr int kShowMilliseconds = 3000;
 
 std::unique_ptr<Scene> LoadingLayer::scene() { return SceneOf<LoadingLayer>(); }
 
-LoadingLayer::LoadingLayer() : Layer("LoadingLayer"), m_nStartTime(Common::GetCurrentTime()) {
+LoadingLayer::LoadingLayer() : FittedLayer("LoadingLayer"), m_nStartTime(Common::GetCurrentTime()) {
   g_bReplaceSceneClick = false;
-  const auto [width, height] = WinSize();
+  const auto [width, height] = LayoutSize();
 
   auto* icons = Add<BatchNode>({.z = 5}, "PLANET_ICON.plist");
   icons->Add<Sprite>({.at = {width / 2, height / 2 - height / 10}, .z = 5, .scale = 4.5f},

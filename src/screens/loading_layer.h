@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "core/engine.h"
+#include "screens/fitting.h"
 
 namespace tavin {
 
-class LoadingLayer : public Layer {
+class LoadingLayer : public FittedLayer {
  public:
   static std::unique_ptr<Scene> scene();
 

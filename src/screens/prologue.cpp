@@ -1,9 +1,12 @@
 #include "screens/prologue.h"
 
+#include <algorithm>
+
 #include "core/flow.h"
 #include "core/saves.h"
 #include "core/scenes.h"
 #include "core/sounds.h"
+#include "screens/fitting.h"
 
 namespace tavin {
 namespace {
@@ -35,7 +38,12 @@ void KPrologue::InitPrologue() {
 void KPrologue::ShowPage(std::string_view picture, std::string_view text) {
   const Vec2 center = WinSize().Center();
   m_pPage->RemoveAllChildren();
-  m_pPage->Add<Sprite>({.at = center}, LoadPicture(picture));
+  // On a tall screen the picture keeps its sides and stands on the bottom edge.
+  const Frame& frame = LoadPicture(picture);
+  const float scale = frame.texture ? WinSize().width / frame.size.width : 1;
+  const float height = scale * frame.size.height;
+  m_pPage->Add<Sprite>({.at = {center.x, std::min(center.y, height / 2)}, .scale = scale}, frame);
+  AddStarsBehind(*m_pPage, height);
   m_pPage->Add<Sprite>({.at = {center.x, 0}, .scale = kTextScale}, text)
       ->Run(MoveTo(kTextRiseSeconds, center));
 }

@@ -8,6 +8,7 @@
 #include "core/saves.h"
 #include "core/scenes.h"
 #include "core/sounds.h"
+#include "screens/fitting.h"
 
 namespace tavin {
 namespace {
@@ -23,6 +24,9 @@ constexpr int kStepSpacing = 245;
 constexpr float kStoryButtonY = 130;
 constexpr float kStoryButtonFromCenter = 250;
 
+// On a flat screen everything sinks, or the volumes would slide under the top bar.
+float Sinkage() { return (LayoutSize().height - WinSize().height) / 2; }
+
 }  // namespace
 
 int VolumeStep(float volume) {
@@ -37,13 +41,14 @@ KSetting::KSetting() : Layer("KSetting") {
 
   const auto [width, height] = WinSize();
   Add<Sprite>({.at = WinSize().Center(), .z = 1, .scale = 1000}, "setting_back.png");
-  Add<Sprite>({.at = {width / 2, 0}, .z = 2, .anchor = Vec2{0.5, 0}}, "newsettingbottom.png");
+  Add<Sprite>({.at = {width / 2, -Sinkage()}, .z = 2, .anchor = Vec2{0.5, 0}}, "newsettingbottom.png");
+  const float middle = height / 2 - Sinkage();
   const auto* panel =
-      Add<Sprite>({.at = {width / 2, height / 2 + kPanelAboveCenter}, .z = 2}, "setting_sound.png");
+      Add<Sprite>({.at = {width / 2, middle + kPanelAboveCenter}, .z = 2}, "setting_sound.png");
   Add<Sprite>({.at = {width / 2, height}, .z = 2, .anchor = Vec2{0.5, 1}}, "setting_top_bar.png");
   InitButtons();
 
-  const float rowBase = height / 2 + FrameSize("setting_button_prologue.png").height;
+  const float rowBase = middle + FrameSize("setting_button_prologue.png").height;
   InitVolumeRow(rowBase + panel->Height() / 2 - 15, g_fBGMVolume);
   InitVolumeRow(rowBase - 60, g_fSoundVolume);
 }
@@ -53,10 +58,11 @@ void KSetting::InitButtons() {
   const Size home = FrameSize("home_main50.png");
   Add<Menu>({.at = {width - home.width, height - home.height / 2 - 4}, .z = 7}, "home_main50.png",
             "home_main.png", [this] { HomeClick(); });
-  Add<Menu>({.at = {width / 2 - kStoryButtonFromCenter, kStoryButtonY}, .z = 7},
-            "setting_button_prologue.png", [this] { PrologueClick(); });
+  const float y = kStoryButtonY - Sinkage() / 2;
+  Add<Menu>({.at = {width / 2 - kStoryButtonFromCenter, y}, .z = 7}, "setting_button_prologue.png",
+            [this] { PrologueClick(); });
 
-  const Placement ending{.at = {width / 2 + kStoryButtonFromCenter, kStoryButtonY}, .z = 10};
+  const Placement ending{.at = {width / 2 + kStoryButtonFromCenter, y}, .z = 10};
   if (g_nCurBoundaryLevel >= kEndingLevel) {
     Add<Menu>(ending, "setting_button_ending_enable.png", [this] { EndingClick(); });
   } else {

@@ -6,6 +6,7 @@
 #include "core/saves.h"
 #include "core/scenes.h"
 #include "core/sounds.h"
+#include "screens/fitting.h"
 
 namespace tavin {
 namespace {
@@ -24,6 +25,7 @@ KTutorial::KTutorial() : Layer("KTutorial"), m_atlas(LoadAtlas("Prologue.plist")
 void KTutorial::InitTutorial() {
   const auto [width, height] = WinSize();
   m_pPage = Add<Sprite>({.at = WinSize().Center(), .z = 1, .scale = kPageScale}, PageFrame());
+  AddStarsBehind(*this, m_pPage->BoundingBox().size.height);
 
   const Size start = FrameSize("Start_half.png");
   Add<Menu>({.at = {width - start.width, height - 1.5 * start.height}, .z = 7}, "Start_half.png",

@@ -69,6 +69,18 @@ TEST_F(TheEnding, TheParadePassesAndTheFlightGoesOnUntilHome) {
   EXPECT_EQ(SceneName(), "KBackSide");
 }
 
+TEST_F(TheEnding, EvenTheGiantsParadeWithTheirFeetOnTheScreen) {
+  Visit(SceneId::kEnding);
+  PlayToTheParade();
+  int queueing = 0;
+  for (const Sighting& sighting : Game().Look()) {
+    if (sighting.box.Center().x < WinSize().width) continue;
+    ++queueing;
+    EXPECT_GE(sighting.box.Bottom(), 0) << *sighting.frame;
+  }
+  EXPECT_GT(queueing, 400);
+}
+
 TEST_F(TheEnding, GoesOnWithoutThePictureOfRizeziStanding) {
   namespace fs = std::filesystem;
   const TempFolder assets;

@@ -99,7 +99,14 @@ TEST_F(Summons, EveryoneCanBeDrawnAndHasASpeechThatFitsTheBubble) {
     const Rect bubble = Find("talk.png");
     const Rect text = Find(speech);
     EXPECT_TRUE(bubble.Contains(text.origin) && bubble.Contains({text.Right(), text.Top() + 20}));
-    EXPECT_FALSE(bubble.Intersects(Find(kHistory)));
+    EXPECT_GT(text.Left(), Find(frame).Right());
+  }
+
+  // The bubble's clear margin may reach the history button, but nothing that is painted.
+  const Rect bubble = Find("talk.png");
+  const float scale = bubble.size.width / FrameSize("talk.png").width;
+  for (const Piece& piece : GetFrame("talk.png").pieces) {
+    EXPECT_LT(bubble.Left() + scale * piece.area.Right(), Find(kHistory).Left());
   }
 }
 

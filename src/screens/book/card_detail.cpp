@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "screens/fitting.h"
+
 namespace tavin {
 namespace {
 
@@ -13,8 +15,8 @@ constexpr float kBrownieScale = 2.5f;
 
 CardDetail::CardDetail(const Card& card, Menu::Callback quit)
     : m_fUnit(FrameSize("champ_1oronika_r.png").height) {
-  const float width = WinSize().width;
-  const Vec2 center = WinSize().Center();
+  const float width = LayoutSize().width;
+  const Vec2 center = LayoutSize().Center();
   const Size book = FrameSize("BookFrame.png");
   Add<Sprite>({.at = center + Vec2{0, book.height / 5}, .scale = kBookScale}, "BookFrame.png");
   Add<Menu>({.at = center + Vec2{1.8 * book.width / 2, 2.3 * book.height / 2}, .z = 1}, "quit_button.png",
@@ -38,7 +40,7 @@ CardDetail::CardDetail(const Card& card, Menu::Callback quit)
 void CardDetail::ShowRating(const Rating& rating) {
   const std::string badge = RankFrame("rank_%s.png", rating.rank);
   const float badgeWidth = FrameSize(badge).width;
-  const Vec2 place = WinSize().Center() + Vec2{-1.5 * badgeWidth, 1.5 * m_fUnit};
+  const Vec2 place = LayoutSize().Center() + Vec2{-1.5 * badgeWidth, 1.5 * m_fUnit};
   Add<Sprite>({.at = place, .z = 2, .scale = rating.rank == Rank::kS ? 1.7f : 1.5f}, badge);
   if (rating.sign.empty()) return;
   Add<Label>({.at = place + Vec2{badgeWidth / 2, 0}, .z = 3}, rating.sign, TextStyle{.size = 130});
@@ -48,7 +50,7 @@ void CardDetail::ShowValues(const Human& hero) {
   const std::array lines{Format("HP : %llu", hero.m_llHP), Format("ATTACK : %llu", hero.m_llAttack),
                          Format("SKILL DAMAGE : %d", hero.m_nSkillPowerBase),
                          Format("HEAL : %d", hero.m_nHeal)};
-  Vec2 place{WinSize().width / 4.3, WinSize().height / 2 - m_fUnit / 2};
+  Vec2 place{LayoutSize().width / 4.3, LayoutSize().height / 2 - m_fUnit / 2};
   for (const std::string& line : lines) {
     place.y -=
         Add<Label>({.at = place, .z = 3, .anchor = Vec2{0, 0.5}}, line, TextStyle{.size = 35})->Height();
@@ -56,8 +58,8 @@ void CardDetail::ShowValues(const Human& hero) {
 }
 
 void CardDetail::ShowStory(std::string_view text, float y) {
-  const auto [width, height] = WinSize();
-  Add<Label>({.at = {width / 2 + width / 7, y}, .z = 2}, text,
+  const auto [width, height] = LayoutSize();
+  Add<Label>({.at = {width / 2 + width / 7, y}, .z = 1}, text,
              TextStyle{.size = 32, .box = {width / 4, height / 2}, .align = TextAlign::kLeft});
 }
 

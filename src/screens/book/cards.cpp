@@ -6,6 +6,7 @@
 
 #include "core/catalogue.h"
 #include "core/engine.h"
+#include "screens/fitting.h"
 
 namespace tavin {
 namespace {
@@ -102,8 +103,8 @@ constexpr BrownieCard kBrownieCards[]{
 
 Vec2 PlaceOf(const Star& star, std::string_view portrait) {
   const Size card = FrameSize(portrait);
-  return {WinSize().width * star.from - star.widths * card.width - star.units,
-          WinSize().height / 2 + star.heights * card.height};
+  return {LayoutSize().width * star.from - star.widths * card.width - star.units,
+          LayoutSize().height / 2 + star.heights * card.height};
 }
 
 Human FindRecord(int category, int Human::*field, int value) {

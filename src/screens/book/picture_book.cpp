@@ -13,7 +13,7 @@ float PageButtonHeight() { return FrameSize("mark_sword_star.png").height; }
 
 }  // namespace
 
-KDiction::KDiction() : Layer("KDiction") {
+KDiction::KDiction() : FittedLayer("KDiction") {
   g_bOnReplace = g_bReplaceSceneClick = false;
   ReadPicktureBookCSV();
   LoadAtlas("BASIC_SOLDIER.plist");
@@ -22,9 +22,9 @@ KDiction::KDiction() : Layer("KDiction") {
 }
 
 void KDiction::InitPictureBook() {
-  const auto [width, height] = WinSize();
-  Add<Sprite>({.at = WinSize().Center(), .z = 1, .scale = 4}, "ira_caligo_512.png");
-  m_pConstellation = Add<Node>({.at = WinSize().Center(), .z = 1});
+  const auto [width, height] = LayoutSize();
+  AddBackdrop(GetFrame("ira_caligo_512.png"), 4);
+  m_pConstellation = Add<Node>({.at = LayoutSize().Center(), .z = 1});
   m_pContents = Add<Node>({.z = 25});
 
   const Size home = FrameSize("button_home50.png");

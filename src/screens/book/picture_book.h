@@ -3,10 +3,11 @@
 
 #include "core/engine.h"
 #include "screens/book/cards.h"
+#include "screens/fitting.h"
 
 namespace tavin {
 
-class KDiction : public Layer {
+class KDiction : public FittedLayer {
  public:
   // The book opens with no page on show.
   KDiction();

@@ -8,6 +8,7 @@
 #include "screens/ending/flyer.h"
 #include "screens/ending/parade.h"
 #include "screens/ending/waking_statue.h"
+#include "screens/fitting.h"
 
 namespace tavin {
 namespace {
@@ -37,9 +38,9 @@ Ending::Ending() : Layer("Ending"), m_nStartTime(Common::GetCurrentTime()) {
   }
 
   InitSky();
-  m_pStatue = Add<WakingStatue>({.z = 3});
+  m_pStatue = Add<WakingStatue>({.at = WinSize().Center(), .z = 3, .scale = FitScale()});
   const Placement speaker{
-      .at = WinSize().Center() - Vec2{0, 30}, .z = 4, .scale = kSpeakerScale, .visible = false};
+      .at = WinSize().Center() - Vec2{0, 30}, .z = 4, .scale = kSpeakerScale * FitScale(), .visible = false};
   m_pRizezi = Add<Flyer>(speaker, "rizezi_standing.png", Flyer::Wings{"p_end_0", 0.7f, 0.8f});
   m_pTavin = Add<Flyer>(speaker, "tavin_ending_m.png", Flyer::Wings{"t_end_0", 0.8f, 0.8f});
   InitDialogue();
@@ -58,9 +59,10 @@ void Ending::InitSky() {
 }
 
 void Ending::InitDialogue() {
-  const auto [width, height] = WinSize();
+  const auto [width, height] = LayoutSize();
   const Size box{width / 2 + width / 4, height / 5};
-  m_pDialogue = Add<Node>({.at = {width / 2, box.height / 2}, .z = 198, .visible = false});
+  m_pDialogue = Add<Node>(
+      {.at = {width / 2, FitScale() * box.height / 2}, .z = 198, .scale = FitScale(), .visible = false});
   // The town's lists have another picture of this name.
   m_pDialogue->Add<Sprite>({.scale = 3}, LoadAtlas("Arian.plist").Get("button_a.png"));
   m_pLine =

@@ -1,5 +1,7 @@
 #include "screens/ending/parade.h"
 
+#include <algorithm>
+
 #include "core/catalogue.h"
 
 namespace tavin {
@@ -9,6 +11,7 @@ constexpr int kFirstUnitRow = 5;
 constexpr float kSwayDegrees = 2.5f;
 constexpr float kSwaySeconds = 0.5f;
 constexpr float kBuildingScale = 4.5f;
+constexpr float kLowestFeet = 30;
 
 void March(Sprite* marcher, float endX, int seconds) {
   marcher->Run(Sequence(MoveTo(static_cast<float>(seconds), {endX, marcher->Position().y}),
@@ -22,10 +25,15 @@ void MarchUnits(Node& layer, float groundHeight) {
     const Human& row = g_pKHumanICON[index];
     auto* unit = layer.Add<Sprite>({.z = 11, .scale = row.m_fScale}, row.m_strFrame);
     x += unit->Width();
-    unit->SetPosition({x, groundHeight - unit->Height() / 2});
+    // Heads are level, but for the giants', whose feet would be below the screen. They walk in front.
+    const Size shown = unit->BoundingBox().size;
+    const float y = groundHeight - unit->Height() / 2;
+    const float lowestY = kLowestFeet + shown.height / 2;
+    unit->SetPosition({x, std::max(y, lowestY)});
+    if (y < lowestY) unit->SetZOrder(unit->ZOrder() + 1);
     unit->Run(
         RepeatForever(Sequence(RotateTo(kSwaySeconds, -kSwayDegrees), RotateTo(kSwaySeconds, kSwayDegrees))));
-    March(unit, -200, index + 7);
+    March(unit, -std::max(200.0f, shown.width / 2), index + 7);
   }
 }
 

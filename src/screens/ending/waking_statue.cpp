@@ -16,7 +16,7 @@ Action PlayFrames(std::string_view prefix, int count, std::function<void()> then
 
 WakingStatue::WakingStatue() {
   const auto add = [this](std::string_view frame, Vec2 offset = {}) {
-    return Add<Sprite>({.at = WinSize().Center() + offset, .scale = kScale}, frame);
+    return Add<Sprite>({.at = offset, .scale = kScale}, frame);
   };
   const Size stone = FrameSize("rizezi_RE_rock_cut001.png");
   const Size eyes = FrameSize("rizezi_RE_rock_eye001.png");

@@ -7,6 +7,7 @@
 
 namespace tavin {
 
+// Its position is the middle of the stone.
 class WakingStatue : public Node {
  public:
   WakingStatue();

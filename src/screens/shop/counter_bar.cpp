@@ -1,14 +1,15 @@
 #include "screens/shop/counter_bar.h"
 
 #include "core/economy.h"
+#include "screens/fitting.h"
 
 namespace tavin {
 
 CounterBar::CounterBar() {
-  const float width = WinSize().width;
+  const float width = LayoutSize().width;
   const float iconHeight = FrameSize("ether7.png").height;
-  const float iconY = WinSize().height - iconHeight / 2 - 10;
-  const float labelY = WinSize().height - iconHeight / 1.5f;
+  const float iconY = LayoutSize().height - iconHeight / 2 - 10;
+  const float labelY = LayoutSize().height - iconHeight / 1.5f;
   const auto addCounter = [&](std::string_view icon, float iconX, float labelX,
                               std::string_view font = kMainFont) {
     Add<Sprite>({.at = {iconX, iconY}}, icon);

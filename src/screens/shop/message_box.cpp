@@ -1,12 +1,15 @@
 #include "screens/shop/message_box.h"
 
+#include "screens/fitting.h"
+
 namespace tavin {
 
 ShopMessageBox::ShopMessageBox(Menu::Callback ok, Menu::Callback no) {
-  const Vec2 center = WinSize().Center();
+  const Vec2 center = LayoutSize().Center();
   const Size window = Add<Sprite>({.at = center}, "window_messege.png")->ContentSize();
   m_pPicture = Add<Node>({.at = center});
-  m_pText = Add<Label>({.at = center}, "", TextStyle{.size = 50, .box = {window.width - 100, window.height}});
+  m_pText = Add<Label>({.at = center, .z = 1}, "",
+                       TextStyle{.size = 50, .box = {window.width - 100, window.height}});
 
   const Size button = FrameSize("button_ok2.png");
   const float buttonY = center.y - 1.5f * button.height;

@@ -14,15 +14,15 @@ namespace {
 constexpr std::string_view kPurchaseLine = "magicstone : %d [ %d-%d-%d %d:%d:%d ]";
 constexpr int kLinesPerColumn = 25;
 constexpr int kLineSpacing = 30;
-constexpr int kFirstLineBelowTop = 180;
+constexpr int kFirstLineAboveCenter = 360;  // The book lies in the middle, however tall the screen.
 
 }  // namespace
 
-PurchaseList::PurchaseList() : Layer("PurchaseList") {
+PurchaseList::PurchaseList() : FittedLayer("PurchaseList") {
   LoadAtlas("BASIC_SOLDIER.plist");
-  const auto [width, height] = WinSize();
-  Add<Sprite>({.at = WinSize().Center(), .z = 1, .scale = 4}, "ira_caligo_512.png");
-  Add<Sprite>({.at = WinSize().Center(), .z = 200, .scale = 3.3f}, "BookFrame.png");
+  const auto [width, height] = LayoutSize();
+  AddBackdrop(GetFrame("ira_caligo_512.png"), 4);
+  Add<Sprite>({.at = LayoutSize().Center(), .z = 200, .scale = 3.3f}, "BookFrame.png");
   const Size button = FrameSize("shop.png");
   Add<Menu>({.at = {width - button.width, height - button.height}, .z = 12}, "shop.png", "shop_p.png",
             [this] { ShopClick(); });
@@ -31,13 +31,13 @@ PurchaseList::PurchaseList() : Layer("PurchaseList") {
 
 void PurchaseList::ListPurchases() {
   ReadPurchasehistory(/*createIfMissing=*/false);
-  const auto [width, height] = WinSize();
+  const auto [width, height] = LayoutSize();
   const std::array columnX{width / 3.175, width / 1.5};
   int line = 0;
   for (const MagicStone& purchase : g_pMagicStoneData) {
     if (purchase.m_nAmount <= 0) continue;
-    const int belowTop = kFirstLineBelowTop + kLineSpacing * (line % kLinesPerColumn);
-    Add<Label>({.at = {columnX[line / kLinesPerColumn], height - belowTop}, .z = 210},
+    const int aboveCenter = kFirstLineAboveCenter - kLineSpacing * (line % kLinesPerColumn);
+    Add<Label>({.at = {columnX[line / kLinesPerColumn], height / 2 + aboveCenter}, .z = 210},
                StonesAndTime(kPurchaseLine, purchase.m_nAmount, purchase), TextStyle{.size = 25});
     if (++line == kLinesPerColumn * std::ssize(columnX)) return;
   }

@@ -3,9 +3,11 @@
 
 #include "core/engine.h"
 
+#include "screens/fitting.h"
+
 namespace tavin {
 
-class PurchaseList : public Layer {
+class PurchaseList : public FittedLayer {
  public:
   PurchaseList();
 

@@ -66,7 +66,7 @@ void ReadShopFiles() {
 
 }  // namespace
 
-KShop::KShop() : Layer("KShop") {
+KShop::KShop() : FittedLayer("KShop") {
   g_bOnReplace = g_bReplaceSceneClick = false;
   g_nCurrentMSG = GAME_MSG_NONE;
   ReadShopFiles();
@@ -75,8 +75,8 @@ KShop::KShop() : Layer("KShop") {
     LoadAtlas(atlas);
   }
 
-  Add<Sprite>({.at = WinSize().Center()}, LoadPicture("bg5.jpg"));
-  Add<Sprite>({.at = WinSize().Center(), .z = 5, .scale = 1000}, "back_opacity50.png");
+  AddBackdrop(LoadPicture("bg5.jpg"));
+  Add<Sprite>({.at = LayoutSize().Center(), .z = 5, .scale = 1000}, "back_opacity50.png");
   m_pCounters = Add<CounterBar>({.z = 10});
   InitTAB();
   InitPages();
@@ -98,7 +98,7 @@ KShop::KShop() : Layer("KShop") {
 void KShop::InitTAB() {
   constexpr float kPanelScale = 10;
   const float panelHeight = kPanelScale * FrameSize("back1330x900.png").height;
-  Add<Sprite>({.at = {WinSize().width / 2 + 120, panelHeight / 2 + 100}, .z = 66, .scale = kPanelScale},
+  Add<Sprite>({.at = {LayoutSize().width / 2 + 120, panelHeight / 2 + 100}, .z = 66, .scale = kPanelScale},
               "back1330x900.png");
 
   constexpr std::array<std::string_view, kTabCount> kFrames{"tab_brauni.png", "tab_champ.png",
@@ -125,7 +125,7 @@ void KShop::InitPages() {
 }
 
 void KShop::InitButtons() {
-  const auto [width, height] = WinSize();
+  const auto [width, height] = LayoutSize();
   const Size size = FrameSize("button_home.png");
   m_pHome = Add<Menu>({.at = {width - size.width, height - 1.5 * size.height}, .z = 64}, "button_home50.png",
                       "button_home.png", [this] { HomeButtonClick(); });
@@ -136,7 +136,7 @@ void KShop::InitButtons() {
 // The counters fill the strip above the panel, so both lines share the one below it.
 void KShop::InitInformation() {
   constexpr TextStyle kStyle{.size = 34};
-  const float x = WinSize().width / 2;
+  const float x = LayoutSize().width / 2;
   const DateTimeFileRecord start = ReadStartTime();
   Add<Label>({.at = {x, 28}, .z = 300},
              Format(kStartTimeLine, start.m_nYear, start.m_nMonth, start.m_nDay, start.m_nHour,

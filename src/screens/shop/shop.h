@@ -10,6 +10,7 @@
 #include "core/engine.h"
 #include "core/messages.h"
 #include "core/records.h"
+#include "screens/fitting.h"
 
 namespace tavin {
 
@@ -18,7 +19,7 @@ class OfferList;
 class ShopMessageBox;
 class SummonAltar;
 
-class KShop : public Layer {
+class KShop : public FittedLayer {
  public:
   KShop();
 

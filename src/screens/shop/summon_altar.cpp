@@ -1,6 +1,7 @@
 #include "screens/shop/summon_altar.h"
 
 #include "core/sounds.h"
+#include "screens/fitting.h"
 
 namespace tavin {
 namespace {
@@ -10,12 +11,13 @@ constexpr float kSecondsPerFrame = 0.1f;
 constexpr float kHeroScale = 2.7f;
 constexpr float kBrownieScale = 3.5f;
 constexpr float kBubbleScale = 2.7f;
-constexpr float kBubbleMargin = 77;
+constexpr Size kBubbleMargins{124, 77};  // Across, they take in the tail.
+constexpr float kBubbleClearance = 40;   // From the figure, which would otherwise be partly hidden.
 
 }  // namespace
 
 SummonAltar::SummonAltar(Menu::Callback summonHero, Menu::Callback summonBrownie) {
-  const float x = WinSize().width / 2 + 100;
+  const float x = LayoutSize().width / 2 + 100;
   const float buttonHeight = FrameSize("button_summon_champ.png").height;
   const Placement button{.at = {x, buttonHeight / 2 + 125}};
   m_pHeroButton = Add<Menu>(button, "button_summon_champ.png", std::move(summonHero));
@@ -70,8 +72,9 @@ void SummonAltar::Clear() { m_pNewcomer->RemoveAllChildren(); }
 
 void SummonAltar::ShowSpeech(const Sprite& figure, std::string_view speech) {
   const Size bubble = FrameSize("talk.png");
-  const Vec2 place = figure.Position() + Vec2{3.5 * bubble.width / 2, figure.Height() / 2};
-  const Size box{kBubbleScale * bubble.width - kBubbleMargin, kBubbleScale * bubble.height - kBubbleMargin};
+  const Vec2 place = figure.Position() + Vec2{3.5 * bubble.width / 2 + kBubbleClearance, figure.Height() / 2};
+  const Size box{kBubbleScale * bubble.width - kBubbleMargins.width,
+                 kBubbleScale * bubble.height - kBubbleMargins.height};
   m_pNewcomer->Add<Sprite>({.at = place, .scale = kBubbleScale}, "talk.png");
   m_pNewcomer->Add<Label>({.at = place + Vec2{0, bubble.height / 5}}, speech,
                           TextStyle{.size = 30, .box = box});

@@ -1,0 +1,34 @@
+#include "screens/fitting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavin {
+namespace {
+
+constexpr float kLeastHeight = 1080;
+
+}  // namespace
+
+Size LayoutSize() { return {WinSize().width, std::max(WinSize().height, kLeastHeight)}; }
+
+float FitScale() { return WinSize().height / LayoutSize().height; }
+
+void AddStarsBehind(Node& layer, float pageHeight) {
+  if (std::round(pageHeight) >= WinSize().height) return;
+  layer.Add<Sprite>({.at = WinSize().Center(), .z = -1}, LoadPicture("bg5.jpg"));
+}
+
+Transform FittedLayer::ToParent() const {
+  const float scale = FitScale();
+  return {.a = scale, .d = scale, .tx = (1 - scale) * WinSize().width / 2};
+}
+
+void FittedLayer::AddBackdrop(const Frame& picture, float scale) {
+  if (!picture.texture) return;
+  const float covering =
+      std::max(WinSize().width / picture.size.width, WinSize().height / picture.size.height) / FitScale();
+  Add<Sprite>({.at = LayoutSize().Center(), .scale = std::max(scale, covering)}, picture);
+}
+
+}  // namespace tavin
