@@ -6,14 +6,13 @@
 
 #include <filesystem>
 
+#include "core/design_size.h"
 #include "core/host.h"
 #include "engine/backends/freetype_fonts.h"
 #include "engine/backends/gl_renderer.h"
 #include "engine/director.h"
 
 namespace tavin {
-
-inline constexpr engine::Size kDesignSize{1920, 1080};
 
 struct Folders {
   std::filesystem::path assets;

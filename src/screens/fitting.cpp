@@ -4,15 +4,8 @@
 #include <cmath>
 
 namespace tavin {
-namespace {
 
-constexpr float kLeastHeight = 1080;
-
-}  // namespace
-
-Size LayoutSize() { return {WinSize().width, std::max(WinSize().height, kLeastHeight)}; }
-
-float FitScale() { return WinSize().height / LayoutSize().height; }
+Size LayoutSize() { return {WinSize().width, std::max(WinSize().height, kDesignSize.height)}; }
 
 void AddStarsBehind(Node& layer, float pageHeight) {
   if (std::round(pageHeight) >= WinSize().height) return;

@@ -1,14 +1,13 @@
 // How the side screens, which are drawn for 16:9, cope with displays of other shapes.
 #pragma once
 
+#include "core/design_size.h"
 #include "core/engine.h"
 
 namespace tavin {
 
 // The window's size, but never flatter than 16:9. Whatever goes on a FittedLayer is placed by this.
 Size LayoutSize();
-// The factor that brings that layout down to the window's height.
-float FitScale();
 
 // For a page that is too full to be cropped: on a screen taller than the page, stars fill the rest.
 void AddStarsBehind(Node& layer, float pageHeight);

@@ -2,24 +2,19 @@
 // of the screen, and shrinks on a screen that is too low for it.
 #pragma once
 
-#include <algorithm>
-
+#include "core/design_size.h"
 #include "core/engine.h"
 
 namespace tavin {
 
-inline constexpr Size kStageSize{1920, 1080};
-
-inline float StageScale() { return std::min(1.0f, WinSize().height / kStageSize.height); }
-
 inline Vec2 StageToScreen(Vec2 point) {
-  return WinSize().Center() + (point - kStageSize.Center()) * StageScale();
+  return WinSize().Center() + (point - kDesignSize.Center()) * FitScale();
 }
 
 // The node's children are placed in the stage's units.
 inline Node* AddStage(Node& parent, Placement placement) {
   placement.at = StageToScreen({});
-  placement.scale = StageScale();
+  placement.scale = FitScale();
   return parent.Add<Node>(placement);
 }
 

@@ -11,7 +11,7 @@ constexpr float kSlideSeconds = 0.1f;
 constexpr float kBounceSeconds = 0.05f;
 
 // The boards and their signs are laid out for a screen this high, and keep together on any other.
-constexpr float kLayoutHeight = 1080;
+constexpr float kLayoutHeight = kDesignSize.height;
 
 constexpr int kBackdropZ = 2;
 constexpr int kVeilZ = 21;

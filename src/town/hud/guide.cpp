@@ -27,7 +27,7 @@ NineSliceSprite* AddSpeechWindow(Node& parent) {
 }
 
 TextStyle SpeechStyle() {
-  const auto [width, height] = kStageSize;
+  const auto [width, height] = kDesignSize;
   return {.size = 35, .box = {width / 2 + width / 10, height / 2}, .align = TextAlign::kLeft};
 }
 
@@ -47,7 +47,7 @@ void AddRow(Node& parent, Frames frames, float top, float drop, int skipped = 0)
 float WidthOf(std::string_view frame) { return FrameSize(frame).width; }
 
 Sprite* AddHint(Node& parent, std::string_view frame, double x, double drop, float scale = kHintScale) {
-  return parent.Add<Sprite>({.at = {x, kStageSize.height - drop * FrameSize(frame).height}, .scale = scale},
+  return parent.Add<Sprite>({.at = {x, kDesignSize.height - drop * FrameSize(frame).height}, .scale = scale},
                             frame);
 }
 
@@ -70,7 +70,7 @@ void AddCombineHints(Node& parent) {
 }
 
 void AddSummonHints(Node& parent) {
-  const float top = kStageSize.height;
+  const float top = kDesignSize.height;
   AddRow(parent,
          {"hero_Summons01.png", "hero_Summons02.png", "hero_Summons03.png", "hero_Summons04.png",
           "hero_Summons05.png"},
@@ -95,7 +95,7 @@ Guide::Guide(Node& hud)
 Size Guide::CursorSize() { return FrameSize(kCursorFrame); }
 
 void Guide::Say(std::string_view text, const Stance& stance) {
-  const auto [width, height] = kStageSize;
+  const auto [width, height] = kDesignSize;
   const float inset = stance.inset * m_pVornKaizerSprite->Width();
   m_pVornKaizerSprite->SetScale(stance.scale);
   m_pVornKaizerSprite->ShowAt({inset < 0 ? width + inset : inset, height / 2 - height / 8});
@@ -116,7 +116,7 @@ void Guide::Say(std::string_view text, const Stance& stance) {
 void Guide::ShowHints(Hints hints) {
   ClearHints();
   Node& parent = *m_pHints;
-  const float top = kStageSize.height;
+  const float top = kDesignSize.height;
   const Frames brownies = {"brauni_plus01.png", "brauni_plus02.png", "brauni_plus03.png"};
   switch (hints) {
     case Hints::kPen: return AddPenHints(parent);

@@ -29,14 +29,14 @@ HeroPanel::HeroPanel(KHUD& hud)
     AddListButton(*m_pPanel, {.at = SlotPosition(slot)}, "champequip_disablelayer.png",
                   [this, slot] { HeroSlotClick(slot); });
   }
-  const Vec2 first{kStageSize.width / 1.2 + 5, kStageSize.height / 2.2};
+  const Vec2 first{kDesignSize.width / 1.2 + 5, kDesignSize.height / 2.2};
   const Vec2 step{0, 10 - FrameSize("button_clear.png").height};
   AddListButton(*m_pPanel, {.at = first}, "button_compose.png", [this] { HeroCombineClick(); });
   AddListButton(*m_pPanel, {.at = first + step}, "button_clear.png", [this] { HeroClearClick(); });
   AddListButton(*m_pPanel, {.at = first + step * 2}, "button_sell.png", [this] { HeroSellClick(); });
 }
 
-Vec2 HeroPanel::SlotPosition(int slot) { return kStageSize.Center() + Vec2{-240 + 340 * slot, 175}; }
+Vec2 HeroPanel::SlotPosition(int slot) { return kDesignSize.Center() + Vec2{-240 + 340 * slot, 175}; }
 
 void HeroPanel::Open() {
   m_pPanel->Show();
@@ -107,7 +107,7 @@ void HeroPanel::Pick(std::optional<int> hero) {
 void HeroPanel::SetPreviewCharacter(int index) {
   Pick(index);
   const Human& hero = g_pKHERO[index];
-  const auto [width, height] = kStageSize;
+  const auto [width, height] = kDesignSize;
   const float x = width / 5.5f;
   Node& preview = *m_pPreview;
   preview.RemoveAllChildren();
@@ -136,7 +136,7 @@ void HeroPanel::AddRank(const Human& hero, const Label& name) {
 }
 
 void HeroPanel::Refresh() {
-  const float height = kStageSize.height;
+  const float height = kDesignSize.height;
   Node& slots = *m_pSlotContents;
   slots.RemoveAllChildren();
   if (m_nSlotSelected)

@@ -271,7 +271,7 @@ void GuidedTutorial::Update() {
 
 void GuidedTutorial::ExplainList(VIEW_STATE view) {
   if (view == VIEW_STATE_NONE) return;
-  const auto [width, height] = kStageSize;
+  const auto [width, height] = kDesignSize;
   const float unit = FrameSize("magicstone2.png").width;
   if (view == VIEW_STATE_NATURAL && !g_bPickTileTutorial) {
     m_inWindow.Say(town_text::kChoosePen, OnLeft(kSmall));

@@ -11,7 +11,7 @@ namespace tavin {
 void FillHeroCell(Node& cell, int row, PlanetSide& side) {
   const Frame& slot = GetFrame("list_window_basic.png");
   for (int place = 0; place < kHeroesInARow; ++place) {
-    const float x = 152 * place + kStageSize.width / 10 - 70;
+    const float x = 152 * place + kDesignSize.width / 10 - 70;
     cell.Add<Sprite>({.at = {x, slot.size.height / 2}, .z = 14}, slot);
     const int index = row * kHeroesInARow + place;
     const Human& hero = g_pKHERO[index];

@@ -73,17 +73,17 @@ constexpr std::array<PageKind, kViewCount> kPageKinds{{
 Size BaseSize() { return FrameSize("base.png"); }
 
 float LeftEdge() {
-  return (g_fWidthRate + (1 - g_fWidthRate) * 0.5f) * kStageSize.width - 2 * kEditIconWidth -
+  return (g_fWidthRate + (1 - g_fWidthRate) * 0.5f) * kDesignSize.width - 2 * kEditIconWidth -
          BaseSize().width;
 }
 
-Vec2 BaseCenter() { return {LeftEdge() + BaseSize().width / 2, kStageSize.height / 2 - 35}; }
+Vec2 BaseCenter() { return {LeftEdge() + BaseSize().width / 2, kDesignSize.height / 2 - 35}; }
 
 Vec2 TabPosition(int place) {
   const Size tab = FrameSize("tap_nature.png");
   const std::array x{LeftEdge() + tab.width / 2 + 15, LeftEdge() + 1.5f * tab.width + 30,
-                     (kStageSize.width - BaseSize().width) / 2 + 2.5f * tab.width};
-  return {x[place], (kStageSize.height + BaseSize().height) / 2 - tab.height + 15};
+                     (kDesignSize.width - BaseSize().width) / 2 + 2.5f * tab.width};
+  return {x[place], (kDesignSize.height + BaseSize().height) / 2 - tab.height + 15};
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ ListWindow::ListWindow(PlanetSide& side)
   CreateTable();
 }
 
-Vec2 ListWindow::PageOrigin() { return {LeftEdge(), (kStageSize.height - BaseSize().height) / 2 - 20}; }
+Vec2 ListWindow::PageOrigin() { return {LeftEdge(), (kDesignSize.height - BaseSize().height) / 2 - 20}; }
 
 void ListWindow::InitTableViewUI() {
   const Vec2 frameCenter = BaseCenter() + Vec2{2, -35};
@@ -109,13 +109,13 @@ void ListWindow::InitTableViewUI() {
     page.tabCover = m_pWindow->Add<Sprite>({.at = at, .z = 65}, "tap_ect_a.png");
   }
 
-  const Vec2 corner = kStageSize.Center() + BaseSize().Center() - Vec2{FrameSize("ESC.png").width + 50, 80};
+  const Vec2 corner = kDesignSize.Center() + BaseSize().Center() - Vec2{FrameSize("ESC.png").width + 50, 80};
   m_pDialogueCloseMenu =
       m_pWindow->Add<Menu>({.at = corner, .z = 200}, "ESC.png", [this] { DialogueCloseTapped(); });
 }
 
 void ListWindow::CreateTable() {
-  const Vec2 heroOrigin{LeftEdge() + kStageSize.width / 5 + 10, BaseCenter().y - BaseSize().height / 2.26};
+  const Vec2 heroOrigin{LeftEdge() + kDesignSize.width / 5 + 10, BaseCenter().y - BaseSize().height / 2.26};
   for (const PageKind& kind : kPageKinds) {
     const bool heroes = kind.view == VIEW_STATE_HERO;
     TableSource source{

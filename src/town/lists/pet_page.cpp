@@ -24,7 +24,7 @@ struct Column {
   float frameHeight = FrameSize("Character_all_2.png").height;
 
   float X(double divisor = 1.76) const {
-    return kStageSize.width / divisor - (line + 1) * base.width - 50 * line;
+    return kDesignSize.width / divisor - (line + 1) * base.width - 50 * line;
   }
   Vec2 Name() const { return {X(), frameHeight / 1.25}; }
   float ValueY(int row) const { return frameHeight / 1.6 - FrameSize("Fitness.png").height * 1.2 * row; }
@@ -48,7 +48,7 @@ void PetClearBtnClick(PlanetSide& side) { ChoosePet(side, 0); }
 Placement PortraitPlace(const Column& column, const Human& form) {
   const Size size = FrameSize(form.m_strFrame);
   if (IsForm(form.m_nUID, kCatLine, 3)) {
-    return {.at = kStageSize.Center() + Vec2{-size.width / 2, size.height / 8}, .z = 50, .scale = 0.6};
+    return {.at = kDesignSize.Center() + Vec2{-size.width / 2, size.height / 8}, .z = 50, .scale = 0.6};
   }
   const bool centred = IsForm(form.m_nUID, column.line, 2) || IsForm(form.m_nUID, kDragonLine, 1);
   return {.at = {column.X(), centred ? column.frameHeight * 1.45 : size.height * 2.7},
@@ -93,8 +93,8 @@ void SetBindPet(Node& cell, Vec2 pageOrigin) {
   if (IsForm(form->m_nUID, kDragonLine, 1)) pose = {1.5, 1.5};
   if (IsForm(form->m_nUID, kDragonLine, 2)) pose = {2, 1.1};
   if (IsForm(form->m_nUID, kCatLine, 3)) pose = {0.6, 1 / 3.0f};
-  const Vec2 at{kStageSize.width / 1.42,
-                kStageSize.height / 2 + pose.lift * FrameSize(form->m_strFrame).height};
+  const Vec2 at{kDesignSize.width / 1.42,
+                kDesignSize.height / 2 + pose.lift * FrameSize(form->m_strFrame).height};
   cell.Add<Sprite>({.at = at - pageOrigin, .z = 69, .scale = pose.scale}, form->m_strFrame);
 }
 
@@ -105,7 +105,7 @@ void FillPetPage(Node& cell, int /*row*/, PlanetSide& side) {
   AddColumn(cell, kDragonLine, side);
 
   const Size stand = FrameSize("Mounting.png");
-  const float x = kStageSize.width / 2 + stand.width / 2;
+  const float x = kDesignSize.width / 2 + stand.width / 2;
   cell.Add<Sprite>({.at = {x, kPageSize.height - stand.height / 1.8}}, "Mounting.png");
   AddListButton(cell, {.at = {x, kPageSize.height - stand.height * 1.2}}, "pet_clear.png",
                 [&side] { PetClearBtnClick(side); });

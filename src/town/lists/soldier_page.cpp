@@ -25,7 +25,7 @@ struct Column {
 };
 
 Column ColumnOf(SoldierKind kind, float buttonWidth) {
-  const double w = kStageSize.width;
+  const double w = kDesignSize.width;
   const double b = buttonWidth;
   const double middle = w / 2.39;
   const std::array<Column, kSoldierKinds> columns{{
@@ -85,7 +85,7 @@ void AddColumn(Node& cell, SoldierKind kind, KHUD& hud, bool recruiting) {
 void FillSoldierPage(Node& cell, int /*row*/, PlanetSide& side) {
   AddBackground(cell, "button_back.png")->SetPosition({43, 20});
   const Frame& parade = GetFrame("preview_background.png");
-  cell.Add<Sprite>({.at = {kStageSize.width / 2.39, kPageSize.height - parade.size.height / 2}}, parade);
+  cell.Add<Sprite>({.at = {kDesignSize.width / 2.39, kPageSize.height - parade.size.height / 2}}, parade);
   const bool recruiting = CheckCurSoldierNum(side.Hud());
   for (const SoldierKind kind : {kWarrior, kSniper, kWizard}) {
     if (g_nBaseSoldierRow[kind] >= 1) AddColumn(cell, kind, side.Hud(), recruiting);

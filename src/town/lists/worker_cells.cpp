@@ -42,7 +42,7 @@ void AddFigures(Node& cell, const Human& brownie) {
 }
 
 void AddBuyButton(Node& cell, Human& brownie, KHUD& hud) {
-  const Vec2 at{kStageSize.width - 480, FrameSize("buybutton.png").height / 2 + 30};
+  const Vec2 at{kDesignSize.width - 480, FrameSize("buybutton.png").height / 2 + 30};
   AddListButton(cell, {.at = at, .z = 15}, "buybutton.png", [&hud, &brownie] {
     BuyWorker(hud, brownie);
   })->SetEnabled(brownie.m_nOwnedCount < kMaxBrowniesOfAKind);

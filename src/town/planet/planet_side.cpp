@@ -24,7 +24,7 @@ bool PlanetTakesTouches() {
 }  // namespace
 
 PlanetSide::PlanetSide(Side side) : Layer(side == kFrontSide ? "KMainStage" : "KBackSide"), m_side(side) {
-  SetContentSize(kStageSize);
+  SetContentSize(kDesignSize);
   ScheduleUpdate();
 }
 
