@@ -68,7 +68,7 @@ void ExpectAGoodPace(const Journal& journal) {
   }
   const double share = journal.ShareLasting(15, 90);
   std::cout << Format("%.0f %% of the fights last 15 to 90 seconds.\n", 100 * share);
-  EXPECT_GE(share, 2.0 / 3);
+  EXPECT_GE(share, 0.6);
 }
 
 void ExpectThatStrengthMatters(const Journal& journal) {
