@@ -103,7 +103,7 @@ void ExpectThatHeroesMatter(const Journal& journal) {
 // The start time seeds every random draw.
 std::vector<std::int64_t> StartTimes() {
   if (const char* chosen = std::getenv("TAVIN_START_TIME")) return {std::stoll(chosen)};
-  return {1'700'000'000'000, 1'765'432'109'876};
+  return {1'700'000'000'000, 1'765'432'109'876, 1'800'000'123'456};
 }
 
 class Playthrough : public testing::TestWithParam<std::int64_t> {};
