@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/hud/roster_panel.h"
+#include "core/design_size.h"
 
 namespace tavin::battle {
 namespace {
