@@ -1,4 +1,4 @@
-// Seeded chance, and how many seeds a test tries: TAVIN_ROUNDS of them (1), counting from TAVIN_SEED (1).
+// Seeded chance. A test tries one seed, or 32 with TAVIN_LONG_TESTS=1; TAVIN_SEED names the first.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,9 @@
 namespace tavin {
 
 inline auto Seeds() {
-  const auto option = [](const char* name) { return std::getenv(name) ? std::stoi(std::getenv(name)) : 1; };
-  return std::views::iota(option("TAVIN_SEED"), option("TAVIN_SEED") + option("TAVIN_ROUNDS"));
+  const char* chosen = std::getenv("TAVIN_SEED");
+  const int first = chosen ? std::stoi(chosen) : 1;
+  return std::views::iota(first, first + (std::getenv("TAVIN_LONG_TESTS") ? 32 : 1));
 }
 
 // The standard distributions differ from library to library, so a seed would not travel with them.

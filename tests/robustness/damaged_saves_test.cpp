@@ -5,6 +5,7 @@
 #include <iostream>
 #include <limits>
 
+#include "core/saves/save_file.h"
 #include "robustness/monkey.h"
 #include "robustness/save_folder.h"
 #include "robustness/saved_games.h"
@@ -133,6 +134,29 @@ TEST_P(DamagedSavesTest, AllFilesAtOnce) {
     SaveFolder files = m_sound;
     for (auto& [name, bytes] : files) GetParam().apply(bytes, chance);
     EXPECT_NO_THROW(PlayThrough(files, chance)) << "seed " << seed;
+  }
+}
+
+// At the highest level that a file may hold, every stat has saturated before the skills multiply it.
+TEST(RobustnessInBattle, EveryHeroFightsAtTheHighestLevel) {
+  constexpr int kHeroesOfAPage = 10;
+  BattlePlayer player;
+  player.Enlist({});
+  for (const int seed : Seeds()) {
+    Chance chance(seed, "highest level");
+    for (int place = 1; place <= kHeroesOfAPage; ++place) {
+      SCOPED_TRACE(Format("seed %d, place %d", seed, place));
+      Forces forces{.soldiers = {2, 2, 2},
+                    .soldierLevel = chance.OneOf(std::array{1, kLargestLevel}),
+                    .pet = {chance.OneOf(chance.OneOf(g_nPetFormID)), kLargestLevel}};
+      for (int page = 0; page < kHeroSlots; ++page) {
+        forces.heroes.push_back({page * kHeroesOfAPage + place, kLargestLevel});
+      }
+      BattlePlayer::Equip(forces);
+      chance.Percent(50) ? player.EnterGate(kDungeonLevels, kNigrumStages) : player.EnterDungeon(kVoridUID, 1);
+      EXPECT_TRUE(player.FightToResult(/*firingSkills=*/true));
+      player.GoHome();
+    }
   }
 }
 

@@ -2,16 +2,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
-#include <thread>
 
 #include "robustness/chance.h"
 #include "robustness/save_folder.h"
@@ -42,7 +41,7 @@ class GameProcess {
   ~GameProcess() { Kill(); }
 
   // False when it has ended instead.
-  bool Freeze() { return Signal(SIGSTOP) && !Wait(WUNTRACED); }
+  bool WaitUntilFrozen() { return !Wait(WUNTRACED); }
   void Thaw() { Signal(SIGCONT); }
   void Kill() {
     if (Signal(SIGKILL)) Wait();
@@ -67,6 +66,15 @@ void LimitFileSize(rlim_t bytes) {
   const rlimit none{0, 0};
   setrlimit(RLIMIT_FSIZE, &size);
   setrlimit(RLIMIT_CORE, &none);
+}
+
+// The process stops itself whenever it has created, cut, written to or renamed a file in the folder.
+void FreezeAtEveryChange(const fs::path& folder) {
+  const int changes = inotify_init();
+  inotify_add_watch(changes, folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO | IN_DELETE);
+  fcntl(changes, F_SETOWN, getpid());
+  fcntl(changes, F_SETSIG, SIGSTOP);
+  fcntl(changes, F_SETFL, O_ASYNC);
 }
 
 class SavingRobustnessTest : public testing::Test, public Player {
@@ -134,22 +142,25 @@ class SavingRobustnessTest : public testing::Test, public Player {
   TempFolder m_scratch;
 };
 
-// A frozen process has left just what killing it would, so one run tries hundreds of moments.
-TEST_F(SavingRobustnessTest, KilledAtRandomMoments) {
+// A frozen process has left just what killing it would, so the first run tries every moment that matters.
+TEST_F(SavingRobustnessTest, KilledAtAnyMoment) {
+  const auto freezing = [this] { FreezeAtEveryChange(SaveDir()); };
+  int moments = 0;
+  for (GameProcess game(SaveDir(), Script(), freezing); game.WaitUntilFrozen(); game.Thaw()) {
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeFiles()) << "moment " << moments;
+    ++moments;
+  }
+  ASSERT_GT(moments, std::ssize(m_old));
+
   for (const int seed : Seeds()) {
     SCOPED_TRACE(seed);
-    Chance chance(seed, "killed");
     WriteSaveFolder(*this, m_old);
-    GameProcess game(SaveDir(), Script());
-    while (game.Freeze()) {
-      ASSERT_NO_FATAL_FAILURE(ExpectWholeFiles());
-      const bool hasSummoned = ReadSave("Engineer.txt") != m_old["Engineer.txt"];
-      if (hasSummoned && chance.Percent(5)) break;
+    GameProcess game(SaveDir(), Script(), freezing);
+    for (int left = Chance(seed, "killed").Below(moments); game.WaitUntilFrozen() && left > 0; --left) {
       game.Thaw();
-      std::this_thread::sleep_for(std::chrono::microseconds(chance.Below(1'000)));
     }
     game.Kill();
-    EXPECT_NE(ReadSaveFolder(*this), m_old);
+    ExpectWholeFiles();
     ExpectGameToGoOn();
   }
 }
