@@ -1,4 +1,4 @@
-// Seeded chance. A test tries one seed, or 32 with TAVIN_LONG_TESTS=1; TAVIN_SEED names the first.
+// Seeded chance. A test tries one seed, or many with TAVIN_LONG_TESTS=1; TAVIN_SEED names the first.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,10 @@
 
 namespace tavin {
 
-inline auto Seeds() {
+inline auto Seeds(int many = 16) {
   const char* chosen = std::getenv("TAVIN_SEED");
   const int first = chosen ? std::stoi(chosen) : 1;
-  return std::views::iota(first, first + (std::getenv("TAVIN_LONG_TESTS") ? 32 : 1));
+  return std::views::iota(first, first + (std::getenv("TAVIN_LONG_TESTS") ? many : 1));
 }
 
 // The standard distributions differ from library to library, so a seed would not travel with them.

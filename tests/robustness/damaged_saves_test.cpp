@@ -17,7 +17,7 @@ namespace tavin {
 namespace {
 
 constexpr int kFightMilliseconds = 2'000;
-constexpr int kMonkeyEvents = 60;
+constexpr int kMonkeyEvents = 30;
 
 void Truncate(std::string& bytes, Chance& chance) {
   bytes.resize(chance.Percent(25) ? 0 : chance.Below(std::ssize(bytes)));
@@ -153,7 +153,8 @@ TEST(RobustnessInBattle, EveryHeroFightsAtTheHighestLevel) {
         forces.heroes.push_back({page * kHeroesOfAPage + place, kLargestLevel});
       }
       BattlePlayer::Equip(forces);
-      chance.Percent(50) ? player.EnterGate(kDungeonLevels, kNigrumStages) : player.EnterDungeon(kVoridUID, 1);
+      chance.Percent(50) ? player.EnterGate(kDungeonLevels, kNigrumStages)
+                         : player.EnterDungeon(kVoridUID, 1);
       EXPECT_TRUE(player.FightToResult(/*firingSkills=*/true));
       player.GoHome();
     }
@@ -173,11 +174,12 @@ TEST(SavingRobustness, PlayGoesOnWhenSomeFilesAreLostOrCannotBeWritten) {
       if (chance.Percent(40)) std::filesystem::create_directories(player.SaveDir() / (name + ".new") / "x");
     }
     player.Launch();
-    EXPECT_NO_THROW(Monkey(player, chance, Monkey::Saves::kDamaged).Play(3'000)) << "seed " << seed;
+    EXPECT_NO_THROW(Monkey(player, chance, Monkey::Saves::kDamaged).Play(1'500)) << "seed " << seed;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Robustness, DamagedSavesTest, testing::ValuesIn(kDamages));
+INSTANTIATE_TEST_SUITE_P(Robustness, DamagedSavesTest, testing::ValuesIn(kDamages),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tavin

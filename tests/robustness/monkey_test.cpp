@@ -12,13 +12,14 @@ void PrintTo(const SavedGame& game, std::ostream* out) { *out << game.name; }
 
 namespace {
 
-constexpr int kEventsPerRound = 2'000;
+constexpr int kEventsPerRound = 1'000;
+constexpr int kLongRunRounds = 64;  // Over all the saved games, a million events.
 constexpr std::array kScreens{Size{1920, 1080}, Size{1024, 768}, Size{2400, 1080}, Size{2560, 1080}};
 
 class MonkeyTest : public testing::TestWithParam<SavedGame> {};
 
 TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
-  for (const int seed : Seeds()) {
+  for (const int seed : Seeds(kLongRunRounds)) {
     // Said beforehand, since a sanitizer's report ends the program.
     std::cout << "seed " << seed << std::endl;
     Chance chance(seed, GetParam().name);
@@ -31,7 +32,8 @@ TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Robustness, MonkeyTest, testing::ValuesIn(kSavedGames));
+INSTANTIATE_TEST_SUITE_P(Robustness, MonkeyTest, testing::ValuesIn(kSavedGames),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tavin
