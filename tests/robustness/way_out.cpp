@@ -65,7 +65,8 @@ class WayOut {
     const Rect page = table.ToScreen().Apply(Rect{{}, table.ContentSize()});
     m_player.Drag(page.Center(), page.Center() - Vec2{0, table.Content().Height()}, 50);
     if (g_nGameState == GAME_STATE_NATURAL_LIST) {
-      m_player.Tap(Vec2{page.Center().x, page.Top() - (m_pensTried++ % 2 + 0.5) * kRowHeight});
+      const Vec2 row{table.Width() / 2, table.Height() - (m_pensTried++ % 2 + 0.5) * kRowHeight};
+      m_player.Tap(table.ToScreen().Apply(row));
       m_boughtAPen = true;
     }
     for (const Rect& button : m_player.FindAll("buybutton.png")) m_player.Tap(button.Center());
