@@ -16,7 +16,7 @@ namespace {
 constexpr double kMinute = 60;
 constexpr double kHour = 60 * kMinute;
 
-// A playthrough writes its saves some hundred thousand times.
+// A playthrough saves after every purchase and every battle.
 void KeepSavesInMemory() {
   if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", /*overwrite=*/0);
 }
