@@ -1,9 +1,5 @@
-// Notices a fight that neither side can finish, as when healers mend all the damage that is dealt.
+// Notices a fight that would never end: only healers are left to the player, and the enemy can't kill them.
 #pragma once
-
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace tavin::battle {
 
@@ -11,19 +7,16 @@ class Stalemate {
  public:
   static constexpr int kSeconds = 60;
 
-  // Call once a second. True when neither the number of units standing, on both sides together, nor the
-  // enemies' hit points have fallen lower than ever before for kSeconds on end.
-  bool Observe(int standing, std::int64_t enemyHP) {
-    const bool progress = standing < m_fewestStanding || enemyHP < m_lowestEnemyHP;
-    m_fewestStanding = std::min(m_fewestStanding, standing);
-    m_lowestEnemyHP = std::min(m_lowestEnemyHP, enemyHP);
-    m_quietSeconds = progress ? 0 : m_quietSeconds + 1;
+  // Call once a second. True when the army has had no way to win, and has lost nobody, for kSeconds on end.
+  // While it has one, however slim, the fight goes on: giving up is the player's choice.
+  bool Observe(bool canWin, int standing) {
+    m_quietSeconds = canWin || standing != m_standing ? 0 : m_quietSeconds + 1;
+    m_standing = standing;
     return m_quietSeconds >= kSeconds;
   }
 
  private:
-  int m_fewestStanding = std::numeric_limits<int>::max();
-  std::int64_t m_lowestEnemyHP = std::numeric_limits<std::int64_t>::max();
+  int m_standing = 0;
   int m_quietSeconds = 0;
 };
 

@@ -102,6 +102,24 @@ TEST_P(ArmyTest, HealersWhoCannotBeKilledLoseInTheEnd) {
   EXPECT_EQ(SoldierRow(kWizard).m_nOwnedCount, 20);
 }
 
+TEST_P(ArmyTest, AFightThatCouldStillBeWonIsNeverCalledOff) {
+  Enlist({});
+  // An attacker who gets nowhere, a summoner who waits for the player's tap, and a reviver who does.
+  for (const int hero : {kEquire, kBarock, kEigar}) {
+    Equip({.soldiers = {0, 1, 1}, .heroes = {{hero}}});
+    Fight(GetParam());
+    DisarmEnemies();
+    Disarm(HeroAt());
+    Slay(SoldierAt(kSniper));
+    Wait(3 * Stalemate::kSeconds * 1000);
+    EXPECT_TRUE(Hud().IsFighting()) << HeroAt().m_strName;
+
+    Slay(HeroAt());
+    Wait((Stalemate::kSeconds + 2) * 1000);
+    EXPECT_GE(Hud().BattleState(), BATTLE_STATE_LOSE) << HeroAt().m_strName;
+  }
+}
+
 TEST_P(ArmyTest, ADeathIsCountedBeforeTheCounterAndTheLossAreLookedAt) {
   Enlist({.soldiers = {17, 0, 0}});
   Fight(GetParam());

@@ -5,7 +5,6 @@
 #include "battle/boss/roster.h"
 #include "battle/hud/rewards.h"
 #include "battle/nigrum/roster.h"
-#include "battle/stalemate.h"
 
 namespace tavin::battle {
 namespace {
@@ -109,15 +108,6 @@ TEST(Rewards, ALevelNeedsMoreThanTheGaugeHoldsAndKeepsNoRest) {
   EXPECT_TRUE(GainExp(hero, 5000));
   EXPECT_EQ(hero.m_nLevel, 2);
   EXPECT_EQ(hero.m_nExp, 0);
-}
-
-TEST(Stalemate, OnlyANewLowCountsAsProgress) {
-  Stalemate stalemate;
-  for (int second = 0; second < 500; ++second) ASSERT_FALSE(stalemate.Observe(100, 1000 - second));
-  for (int second = 1; second < Stalemate::kSeconds; ++second) {
-    ASSERT_FALSE(stalemate.Observe(100 + second % 2, 600 - second % 3));
-  }
-  EXPECT_TRUE(stalemate.Observe(100, 600));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 namespace tavin::bot {
 namespace {
 
+// Healers on both sides can keep a fight going for ever, and then a player retreats.
+constexpr std::int64_t kPatienceMilliseconds = 300'000;
+
 double Share(std::int64_t part, std::int64_t whole) {
   return std::clamp(static_cast<double>(part) / static_cast<double>(whole), 0.0, 1.0);
 }
@@ -23,13 +26,14 @@ Outcome Fight(BattlePlayer& player, bool firingSkills) {
         for (int slot = 0; firingSkills && slot < kHeroSlots; ++slot) {
           if (skills.IsReady(slot)) player.FireSkill(slot);
         }
-        return !hud.IsFighting();
+        return !hud.IsFighting() || player.Game().UnixMilliseconds() - start > kPatienceMilliseconds;
       },
       BattlePlayer::kLongestBattle);
 
   Outcome outcome;
   outcome.fightSeconds = static_cast<double>(player.Game().UnixMilliseconds() - start) / 1000;
-  outcome.won = player.FightToResult();
+  if (hud.IsFighting()) player.Tap("exit.png");
+  outcome.won = !hud.IsFighting() && player.FightToResult();
   outcome.armyLeft = 1 - Share(std::ranges::count_if(mustered, &battle::Ally::IsDead), std::ssize(mustered));
   outcome.enemyLeft = Share(enemies.TotalHP(), enemyHP);
   for (int kind = 0; kind < kSoldierKinds; ++kind) {

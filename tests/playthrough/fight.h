@@ -6,7 +6,8 @@
 
 namespace tavin::bot {
 
-// From the battle's scene appearing to its result panel.
+// From the battle's scene appearing to its result panel, or to the retreat question. OK leads home from
+// either.
 Outcome Fight(BattlePlayer& player, bool firingSkills = true);
 
 }  // namespace tavin::bot

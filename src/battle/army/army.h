@@ -46,6 +46,8 @@ class Army {
   bool IsBeaten() const;
   bool AnyAlive() const;
   int Standing() const;
+  // Whether anyone alive attacks, or can call up or raise somebody who does.
+  bool CanDoHarm() const;
 
   // The summoner's skill: the row of the best creature that a roll below its level allows, or -1.
   int SetSummonCreature(int heroLevel) const;

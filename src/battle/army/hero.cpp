@@ -89,9 +89,10 @@ class SniperHero : public Hero {
     if (!enemy) return;
     if (!m_weapon.sound.empty()) m_field.Hud().PlayEffectSound(m_weapon.sound, true);
     m_pAttackEffect->SetRotation(45);
-    m_pAttackEffect->Fly(Position(), Shot(enemy->Position(), m_weapon.lobbed), [this, enemy] {
+    m_pAttackEffect->Fly(Position(), Shot(enemy->Position(), m_weapon.lobbed), [this] {
       if (IsDead() || GetSkill().TakeOverShot(*m_pAttackEffect)) return;
-      enemy->SetHP(m_llAttack, 0, m_nDamageEffect);
+      // A skill may have changed its target meanwhile, and a hold takes it away.
+      if (Enemy* struck = Target()) struck->SetHP(m_llAttack, 0, m_nDamageEffect);
     });
   }
 

@@ -128,10 +128,10 @@ void KDungeonHUD::StartGameFinish() {
 // The army is the one that came to take the field, so it loses a fight that can't be finished.
 void KDungeonHUD::CheckStalemate() {
   if (++m_fightFrames % kStepsPerSecond != 0 || !IsFighting()) return;
-  const EnemySide& enemies = m_field.Enemies();
-  if (m_stalemate.Observe(m_field.Allies().Standing() + enemies.Standing(), enemies.TotalHP())) {
-    SetGameResult(BATTLE_STATE_LOSE);
-  }
+  const Army& army = m_field.Allies();
+  // Enemy healers give up by themselves once they are alone and whole.
+  const bool canWin = army.CanDoHarm() || !m_field.Enemies().AnyFighterAlive();
+  if (m_stalemate.Observe(canWin, army.Standing())) SetGameResult(BATTLE_STATE_LOSE);
 }
 
 void KDungeonHUD::SetGameResult(BATTLE_STATE result) {
