@@ -34,6 +34,7 @@ void BattleField::SetHudLayer(Scene& scene) {
   const EnemyRows rows = SetEnemy();
   m_enemies.Sort();
   m_army.Muster();
+  m_labels.Space(m_army, m_enemies);
   m_pHUD->FieldSet(rows);
 }
 
@@ -66,6 +67,7 @@ void BattleField::Fight() {
   m_enemies.CheckSniperEffectROT();
   m_army.CageEnemies();
   m_enemies.Sort();
+  m_labels.Space(m_army, m_enemies);
 }
 
 void BattleField::CheckBattleState() {

@@ -10,6 +10,7 @@
 #include "battle/army/army.h"
 #include "battle/effects.h"
 #include "battle/enemy_side.h"
+#include "battle/label_spacer.h"
 #include "battle/stage.h"
 #include "core/engine.h"
 
@@ -18,7 +19,7 @@ namespace tavin::battle {
 class KDungeonHUD;
 
 // From back to front. Each plane holds pictures of one atlas, and so costs one draw call.
-enum class Plane { kShadows, kBodies, kEffects, kSkills, kHits, kLabels, kBars, kCount };
+enum class Plane { kShadows, kBodies, kEffects, kSkills, kHits, kBars, kLabels, kCount };
 
 // What the player's army does differently on the two fields.
 struct FieldRules {
@@ -91,6 +92,7 @@ class BattleField : public Layer {
   EffectLibrary m_effects;
   Army m_army;
   EnemySide m_enemies;
+  LabelSpacer m_labels;
 };
 
 }  // namespace tavin::battle

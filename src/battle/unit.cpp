@@ -13,6 +13,8 @@ constexpr float kSwaySeconds = 0.5f;
 constexpr float kJoltSeconds = 0.1f;
 constexpr float kReturnSeconds = 0.2f;
 constexpr int kFarthestDepth = 3;
+constexpr float kLabelSize = 25;
+constexpr float kLabelLineHeight = 28;
 
 }  // namespace
 
@@ -29,9 +31,9 @@ void Unit::AddShadow(float drop, float scale) {
   SortBody();
 }
 
-void Unit::AddGauge(std::string_view barFrame, Color labelColor, std::optional<Color> outline) {
+void Unit::AddGauge(std::string_view barFrame, Color labelColor, Color outline) {
   m_pHPTTF = m_field.On(Plane::kLabels)
-                 .Add<Label>({}, "0", TextStyle{.size = 25, .color = labelColor, .outline = outline});
+                 .Add<Label>({}, "0", TextStyle{.size = kLabelSize, .color = labelColor, .outline = outline});
   m_pHPProgress =
       m_field.On(Plane::kBars)
           .Add<ProgressTimer>({.scale = 0.5}, barFrame, ProgressTimer::Shape::kBar, kFreshBarPercent);
@@ -103,11 +105,30 @@ void Unit::SortBody() {
 }
 
 void Unit::PlaceGauge(float labelRise, float barRise, std::string_view caption) {
-  m_pHPTTF->SetPosition(Above(labelRise));
+  if (m_shownHP != m_llHP) {
+    m_shownHP = m_llHP;
+    const std::size_t oldLength = m_pHPTTF->Text().size();
+    m_pHPTTF->SetText(Format(caption, m_nLevel, m_strName, m_llHP));
+    // Measuring lays the text out, and one digit is about as wide as another.
+    if (m_pHPTTF->Text().size() != oldLength) m_labelWidth = m_pHPTTF->Width();
+  }
+  m_labelRise = labelRise;
+  m_pHPTTF->SetPosition(LabelBox(m_labelLine.value_or(0)).Center());
   m_pHPProgress->SetPosition(Above(barRise));
-  if (m_shownHP == m_llHP) return;
-  m_shownHP = m_llHP;
-  m_pHPTTF->SetText(Format(caption, m_nLevel, m_strName, m_llHP));
+}
+
+// The label of a living unit at the field's edge stays on the screen.
+Rect Unit::LabelBox(int line) const {
+  const Size size{m_labelWidth, kLabelSize};
+  Vec2 origin = Above(m_labelRise + static_cast<float>(line) * kLabelLineHeight) - size.Center();
+  if (!IsDead()) origin.x = std::max(std::min(origin.x, WinSize().width - size.width), 0.0f);
+  return {origin, size};
+}
+
+void Unit::SetLabelLine(std::optional<int> line) {
+  m_labelLine = line;
+  m_pHPTTF->SetVisible(line.has_value());
+  if (line) m_pHPTTF->SetPosition(LabelBox(*line).Center());
 }
 
 void Unit::ShowGauge(bool visible) {

@@ -33,10 +33,27 @@ class EnemyTest : public BattleTest {
 
 TEST_F(EnemyTest, NigrumGrowOnceForEachLevel) {
   Enlist({.soldiers = {1, 0, 0}});
-  EnterGate(3, 4);
+  EnterGate(3, 1);
   const Human& row = g_pKHumanICON[g_nNigrumRow[NIGRUM_KIND_HEAVY]];
-  const std::int64_t hp = Grow(row.m_llHP, row.m_nHPGrowth, 12);
-  EXPECT_EQ(FindAll(Format("LV12%s[%d]", row.m_strName, hp)).size(), 12u);
+  const std::int64_t hp = Grow(row.m_llHP, row.m_nHPGrowth, 3);
+  EXPECT_EQ(FindAll(Format("LV3%s[%d]", row.m_strName, hp)).size(), 3u);
+}
+
+TEST_F(EnemyTest, LabelsAreWholeAndApartHoweverManyEnemiesStand) {
+  Enlist({.soldiers = {1, 0, 0}});
+  for (const int stage : {1, 15}) {
+    EnterGate(1, stage);
+    std::vector<Rect> labels;
+    for (const Sighting& seen : OnScreen()) {
+      if (!seen.text || !seen.text->ends_with("]")) continue;
+      EXPECT_LE(seen.box.Right(), WinSize().width + 1) << *seen.text;
+      EXPECT_TRUE(
+          std::ranges::none_of(labels, [&](const Rect& box) { return box.Contains(seen.box.Center()); }));
+      labels.push_back(seen.box);
+    }
+    // A small fight shows them all.
+    EXPECT_GE(labels.size(), 8u) << stage;
+  }
 }
 
 TEST_F(EnemyTest, EveryFighterReachesSoldiersHeroesAndPets) {

@@ -179,7 +179,9 @@ void ResultPanel::ShowWin(const Spoils& spoils) {
 void ResultPanel::ShowHeroLesson(int slot, const Lesson& lesson) {
   constexpr std::array kLabelRises{-1.0f, 0.5f, 1.8f};
   constexpr std::array kLevelUpRises{-130.0f, 50.0f, 200.0f};
-  const Placement label{.at = FromCenter(330, kLabelRises[slot] * RowUnit()), .z = kContentZ};
+  // The text starts where the gauge does, so that seven-digit numbers stay on the board.
+  const Placement label{
+      .at = FromCenter(25, kLabelRises[slot] * RowUnit()), .z = kContentZ, .anchor = Vec2{0, 0.5}};
   const Gauge& gauge = m_heroGauges[slot];
 
   gauge.bar->SetPercent(ExpPercent(*lesson.record));

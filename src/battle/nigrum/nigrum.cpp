@@ -56,10 +56,9 @@ Nigrum::Nigrum(BattleField& field, const Human& row, NIGRUM_KIND kind, int index
   m_nSkillPowerBase = Grow(m_nSkillPowerBase, m_nSkillPowerGrowth, m_nLevel);
 
   const Vec2 place = PlaceInColumn(ColumnX(kBreeds[kind].line), 11, index, DrawScatter());
-  AddBody(m_strFrame, field.OnGround(place), m_fScale);
+  AddBody(m_strFrame, InSight(field.OnGround(place)), m_fScale);
   AddShadow(Height() / 2 * m_fScale, Width() / FrameSize("shadow.png").width);
-  // No outline: over a hundred outlined labels would hide the Nigrum themselves.
-  AddGauge("hpgauge_red.png", {125, 10, 10});
+  AddGauge("hpgauge_red.png", {125, 10, 10}, kPaper);
   AddEffects(m_nDamageEffect);
   Sway(-kSwayDegrees);
 }
