@@ -31,6 +31,10 @@ void LabelSpacer::Space(const Army& army, const EnemySide& enemies) {
   for (const Ally* ally : army.Everyone()) {
     if (!ally->IsSoldier() && !ally->IsDead()) m_taken.push_back(ally->LabelBox(0));
   }
+  const bool crowded = enemies.Standing() > kLargestSmallFight;
+  for (const Enemy* enemy : enemies.Everyone()) {
+    if (!crowded && !enemy->IsDead()) m_taken.push_back(enemy->BarBox());
+  }
 
   // First served are those that have a place and the last of their kind, from the rear: that is where a
   // landmark's master stands.
@@ -42,7 +46,7 @@ void LabelSpacer::Space(const Army& army, const EnemySide& enemies) {
         m_queue.push_back(enemy);
     }
   }
-  for (Enemy* enemy : m_queue) FindRoom(*enemy, enemies.Standing() > kLargestSmallFight);
+  for (Enemy* enemy : m_queue) FindRoom(*enemy, crowded);
 }
 
 void LabelSpacer::FindRoom(Enemy& enemy, bool crowded) {

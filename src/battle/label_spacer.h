@@ -1,4 +1,4 @@
-// Keeps the enemies' labels readable. In a small fight a label steps up over one that is in its way; in a
+// Keeps the enemies' labels readable. In a small fight a label steps up over whatever is in its way; in a
 // crowd only those that find room are shown, and the bars speak for the rest.
 #pragma once
 

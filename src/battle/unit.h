@@ -83,6 +83,7 @@ class Unit : public Human {
   std::optional<int> LabelLine() const { return m_labelLine; }
   void SetLabelLine(std::optional<int> line);
   Rect LabelBox(int line) const;
+  Rect BarBox() const { return m_pHPProgress->BoundingBox(); }
 
   UNIT_STATE m_nState = UNIT_STATE_READY;
   bool m_bTargeted = false;  // Claimed by an attacker; the others look for someone else first.

@@ -140,6 +140,15 @@ TEST_F(EnemyTest, AHoldEndsWithItsDurationOrItsCaster) {
   }
 }
 
+TEST_F(EnemyTest, AKissSpentOnTheSoldiersStillHoldsAHero) {
+  Enlist({.soldiers = {0, 2, 0}, .heroes = {{kEquire}}});
+  Meet(NIGRUM_KIND_SUCCUBUS).m_nSkillPowerBase = 1;
+  for (Ally* ally : Allies().Everyone()) ally->Body().SetPosition({500, 500});
+  WaitUntil([&] { return AnyAlly(IsHeld); });
+  EXPECT_TRUE(IsHeld(&SoldierAt(kSniper, 0)) && IsHeld(&HeroAt()));
+  EXPECT_FALSE(IsHeld(&SoldierAt(kSniper, 1)));
+}
+
 TEST_F(EnemyTest, ABossWhoseBlowMeetsAShieldFightsOn) {
   Enlist({.heroes = {{kEquire}}});
   const Enemy& boss = MeetBoss(kMeleeBoss);

@@ -181,11 +181,15 @@ void Army::SortAndCollide() {
   // The gauges of heroes and the pet leave the field with their bodies.
   if (m_pet) m_pet->SortPet();
   for (const auto& hero : m_heroes) hero->SortHero();
+  // Of the soldiers, only warriors move.
+  ForEachLiving(m_soldiers[kWarrior], &Soldier::SortSoldier);
 
   ForEachLiving(m_heroes, &Hero::HeroCollide);
-  // Of the soldiers, only warriors move.
-  ForEachLiving(m_soldiers[kWarrior], &Soldier::SortAndCollide);
-  for (const Group<Creature>& copies : m_creatures) ForEachLiving(copies, &Creature::SortAndCollide);
+  ForEachLiving(m_soldiers[kWarrior], &Soldier::WarriorCollide);
+  for (const Group<Creature>& copies : m_creatures) {
+    ForEachLiving(copies, &Creature::SortLifeCreature);
+    ForEachLiving(copies, &Creature::SummonCollide);
+  }
 }
 
 void Army::CheckSniperEffectROT() {

@@ -19,14 +19,13 @@ void Creature::Arrive(Vec2 place) {
   m_nState = UNIT_STATE_STANDBY;
   // It has been resting since the battle began.
   RestartInterval(-m_nAttackDelay);
-  SortAndCollide();
+  SortLifeCreature();
 }
 
-void Creature::SortAndCollide() {
+void Creature::SortLifeCreature() {
   PlaceGauge(Height() + 50, Height());
   PlaceShadow(Height() / 2);
   SortBody();
-  m_melee.Collide();
 }
 
 void Creature::OnDeath() {

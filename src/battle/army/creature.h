@@ -19,7 +19,8 @@ class Creature : public Ally {
   // Every frame of the fight, while it is on the field.
   void CheckStrike() { m_melee.CheckStrike(); }
   void TakeTurn() { m_melee.CheckTarget(); }
-  void SortAndCollide();
+  void SortLifeCreature();
+  void SummonCollide() { m_melee.Collide(); }
 
  private:
   void OnDeath() override;

@@ -60,7 +60,10 @@ void Pet::SortPet() {
 
 void Pet::ScouterPetBattleState() {
   if (!CanAct() || Rested() <= m_nAttackDelay) return;
-  if (!ClaimTarget({.from = Position(), .nearest = !m_field.CurrentStage().IsBossField()})) return;
+  if (ClaimTarget({.from = Position(), .nearest = !m_field.CurrentStage().IsBossField()})) ScouterPetAttack();
+}
+
+void Pet::ScouterPetAttack() {
   RestartInterval();
   WindUp(0.03f, -50, [this] {
     if (m_nState != UNIT_STATE_ATTACK) return;

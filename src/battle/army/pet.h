@@ -33,6 +33,7 @@ class Pet : public Ally {
   int Form() const;
   void Sound(const Cry& cry);
 
+  void ScouterPetAttack();
   void StartScouterPetWeaponEffect();
   void PetExploreEffect();
   void PetExploreEFFinish();

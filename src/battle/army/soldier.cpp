@@ -34,8 +34,7 @@ class Warrior : public Soldier {
 
   void CheckStrike() override { m_melee.CheckStrike(); }
   void TakeTurn() override { m_melee.CheckTarget(); }
-  void SortAndCollide() override {
-    SortBody();
+  void WarriorCollide() override {
     PlaceShadow(Height() / 2);
     m_melee.Collide();
   }

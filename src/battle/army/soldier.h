@@ -19,7 +19,8 @@ class Soldier : public Ally {
   // Every frame of the fight, for the living.
   virtual void CheckStrike() {}
   virtual void TakeTurn() = 0;
-  virtual void SortAndCollide() {}
+  void SortSoldier() { SortBody(); }
+  virtual void WarriorCollide() {}
   virtual void CheckSniperEffectROT() {}
 
  protected:

@@ -4,6 +4,13 @@
 #include "battle/nigrum/nigrum.h"
 
 namespace tavin::battle {
+namespace {
+
+bool AreAlike(const Ally& a, const Ally& b) {
+  return a.m_nType == b.m_nType || (a.IsSoldier() && b.IsSoldier()) || (a.IsHero() && b.IsHero());
+}
+
+}  // namespace
 
 void Nigrum::StartNigrumSkillLoadEffect() {
   const Ally* target = Target();
@@ -34,17 +41,23 @@ void Nigrum::CheckSkillAttack() {
 }
 
 // Every frame of the spell takes a tenth of each victim's hit points, until the damage pool is spent. The
-// dragon's breath reaches the whole army.
+// dragon's breath reaches the whole army. Soldiers, heroes, the pet and creatures are gone through apart, so
+// a kiss that is spent on the soldiers still holds the first hero it touches.
 void Nigrum::CheckNigrumSkillAttack() {
   if (!m_pSkillLoadEffect->Exists()) return;
   const Rect spell = m_pSkillLoadEffect->BoundingBox();
+  const Ally* spentOn = nullptr;
   for (Ally* ally : m_field.Allies().Everyone()) {
+    if (spentOn && AreAlike(*ally, *spentOn)) continue;
     if (!ally->IsExposed() || (m_role != Role::kDragon && !ally->Touches(spell))) continue;
     if (m_role == Role::kSuccubus && ally->CanAct()) ally->HoldBy(*this);
 
     const std::int64_t damage = ally->TenthOfMaxHP();
-    if (!SpendPower(damage)) return;
-    ally->Hit(damage, m_nDamageEffect);
+    if (SpendPower(damage)) {
+      ally->Hit(damage, m_nDamageEffect);
+    } else {
+      spentOn = ally;
+    }
   }
 }
 
