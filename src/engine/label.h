@@ -34,7 +34,6 @@ class Label : public Node {
 
   const std::string& Text() const { return m_text; }
   void SetText(std::string_view text);
-  void SetColor(Color color) { m_style.color = color; }
   void SetBox(Size box);
 
   Size ContentSize() const override;

@@ -20,10 +20,6 @@ void Menu::SetActive(bool active) {
   SetEnabled(active);
 }
 
-void Menu::SetPicture(std::string_view frame) {
-  if (SetFrame(frame)) m_normalFrame = m_pressedFrame = &CurrentFrame();
-}
-
 bool Menu::Accepts(Vec2 screenPoint) const {
   return m_enabled && IsOnShow() && ToScreen().Apply(Rect{{}, m_normalFrame->size}).Contains(screenPoint);
 }

@@ -25,8 +25,6 @@ class Menu : public Sprite {
   void SetEnabled(bool enabled) { m_enabled = enabled; }
   // Shows and enables, or hides and disables.
   void SetActive(bool active);
-  // Changes the item to one picture; a missing frame changes nothing.
-  void SetPicture(std::string_view frame);
 
  protected:
   void Draw(DrawList& list, const Transform& toScreen) const override;
