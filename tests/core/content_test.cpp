@@ -6,7 +6,9 @@
 #include "core/catalogue.h"
 #include "core/economy.h"
 #include "core/people.h"
+#include "core/ranks.h"
 #include "engine/assets.h"
+#include "engine/format.h"
 #include "launch.h"
 
 namespace tavin {
@@ -57,6 +59,8 @@ TEST_F(Content, BuildingsAscendAndEndWithTheLandmarksAndTheGates) {
   EXPECT_EQ(std::tuple(first.m_nUID, first.m_strName, first.m_nKind),
             std::tuple(1, "Normal residence", OBJ_KIND_FIELD_DUNGEON));
   EXPECT_GT(first.m_nEvolveUID, 0);
+  // The five that develop it cost a new game, which has 200,000 of each, less than a tenth of its money.
+  EXPECT_LT(std::max({first.m_llEther, first.m_llANU, first.m_llQuark}) * 5, 20'000);
 
   int index = 182;
   for (const auto& [uid, name] :
@@ -77,8 +81,10 @@ TEST_F(Content, BuildingsAscendAndEndWithTheLandmarksAndTheGates) {
 
 TEST_F(Content, NaturalObjectsOpenWithPensThatANewPlayerCanAfford) {
   for (int i = 0; i < g_nRealNaturalNum; ++i) EXPECT_EQ(g_pNaturalList[i].m_nUID, kFirstNaturalUID + i);
-  for (const KICon& pen : {g_pNaturalList[0], g_pNaturalList[1]}) {
-    EXPECT_EQ(pen.m_nKind, OBJ_KIND_PAINT_PEN);
+  // Land first, then sea.
+  for (const int ground : {1, 2}) {
+    const KICon& pen = g_pNaturalList[ground - 1];
+    EXPECT_EQ(std::tuple(pen.m_nKind, pen.m_nGroundType), std::tuple(OBJ_KIND_PAINT_PEN, ground));
     EXPECT_LT(Total(PriceOf(pen)), 1000);
   }
 }
@@ -166,7 +172,10 @@ TEST_F(Content, PeopleStandWhereTheRulesLookForThem) {
   EXPECT_TRUE(g_pKHumanICON[0].IsHero());
   EXPECT_EQ(std::tuple(bossTypes.size(), heroes, others),
             std::tuple(5, 30, kSoldierKinds + kNigrumKinds + 6));
-  EXPECT_THAT(g_nNigrumRow, Each(testing::Gt(0)));
+  std::vector<std::string> nigrum;
+  for (const int row : g_nNigrumRow) nigrum.push_back(row > 0 ? g_pKHumanICON[row].m_strName : "");
+  EXPECT_THAT(nigrum, ElementsAre("Nigrum", "Scouter", "Heavy", "Assassin", "Mage", "General", "King",
+                                  "Giant", "Gargoyle", "Dragon", "Sister", "Succubus"));
 
   std::vector<std::string> names;
   for (int kind = 0; kind < kSoldierKinds; ++kind) {
@@ -189,6 +198,83 @@ TEST_F(Content, PeopleStandWhereTheRulesLookForThem) {
       std::ranges::any_of(g_pLIFELIST, [](const Human& creature) { return creature.m_nSummonTier == 1; }));
 }
 
+// The summons name and rate them, and the picture book shows them by these pictures.
+TEST_F(Content, HeroesAndSummonedBrowniesAreWhoTheShopAndThePictureBookSayTheyAre) {
+  struct Hero {
+    HUMAN_TYPE type;
+    int classNo;
+    std::string_view name, frame;
+    Rank rank;
+    std::string_view sign;
+  };
+  using enum Rank;
+  constexpr HUMAN_TYPE kMelee = HUMAN_TYPE_MELEE_HERO, kRanged = HUMAN_TYPE_RANGED_HERO,
+                       kSupport = HUMAN_TYPE_SUPPORT_HERO, kMagic = HUMAN_TYPE_MAGIC_HERO;
+  const std::vector<Hero> heroes{
+      {kMelee, 1, "VornKaizer", "champ_1oronika_r.png", kS, "+"},
+      {kMelee, 2, "KoKa Rozedov", "champ_2eco_r.png", kA, ""},
+      {kMelee, 3, "Miliena", "champ_3miliena_r.png", kA, "-"},
+      {kMelee, 4, "Zeca", "champ_4walker_r.png", kB, ""},
+      {kMelee, 5, "Soi", "champ_5soi_r.png", kB, "+"},
+      {kMelee, 6, "LyLy", "champ_6rapidhand_r.png", kA, ""},
+      {kMelee, 7, "Kajar", "champ_7kajar_r.png", kB, "-"},
+      {kMelee, 8, "COCO", "champ_8quian_r.png", kC, ""},
+      {kMelee, 9, "Timtam", "champ_9timtam_r.png", kC, ""},
+      {kMelee, 10, "Penji", "champ_10penji_r.png", kC, ""},
+      {kRanged, 1, "Familia", "champ_1familia_h_r.png", kS, ""},
+      {kRanged, 2, "Exceed", "champ_2himir_h_r.png", kA, "+"},
+      {kRanged, 3, "Temian", "champ_3temian_r.png", kB, ""},
+      {kRanged, 4, "Equire", "champ_4equire_r.png", kA, ""},
+      {kRanged, 5, "Andre", "champ_5andre_r.png", kA, "-"},
+      {kRanged, 6, "Kama", "champ_6kama_r.png", kB, ""},
+      {kRanged, 7, "Specter", "champ_7specter_r.png", kB, "-"},
+      {kRanged, 8, "Tori", "champ_8tori_r.png", kB, "-"},
+      {kRanged, 9, "Cherie", "champ_9cherio_r.png", kC, ""},
+      {kRanged, 10, "Tula", "champ_10konggre_r.png", kC, ""},
+      {kSupport, 1, "Barock", "champ_1baul_r.png", kS, ""},
+      {kMagic, 2, "Cube", "champ_2cube_r.png", kA, "+"},
+      {kMagic, 3, "Lyneveth", "champ_3lyneveth_r.png", kS, "+"},
+      {kSupport, 4, "Eigar", "champ_4eigar_r.png", kS, ""},
+      {kSupport, 5, "Ramu", "champ_5pamu_r.png", kS, "+"},
+      {kMagic, 6, "Rad", "champ_6radd_r.png", kA, "+"},
+      {kMagic, 7, "Murdoch", "champ_7mad_r.png", kA, "+"},
+      {kSupport, 8, "Vora", "champ_8vora_r.png", kC, ""},
+      {kMagic, 9, "Karmu", "champ_9karmu_r.png", kC, ""},
+      {kSupport, 10, "Kari", "champ_10kari_r.png", kC, ""},
+  };
+  for (const Hero& hero : heroes) {
+    SCOPED_TRACE(hero.name);
+    const int row = FindHeroArr(hero.type, hero.classNo);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(std::tuple(g_pKHumanICON[row].m_strName, g_pKHumanICON[row].m_strFrame),
+              std::tuple(hero.name, hero.frame));
+    const Rating rating = HeroRating(hero.type, hero.classNo);
+    EXPECT_EQ(std::tuple(rating.rank, rating.sign), std::tuple(hero.rank, hero.sign));
+  }
+
+  // By rank from S down: the people table's grade code, the picture book's, and the number in the frame.
+  constexpr std::array kGrade{4, 3, 2, 5}, kBookGrade{2, 4, 8, 9}, kFrameNumber{5, 4, 3, 2};
+  const std::map<HUMAN_TYPE, std::pair<std::string_view, std::array<std::string_view, 4>>> brownies{
+      {HUMAN_TYPE_ANU_BROWNIE, {"anu", {"Anus", "Gommori", "Mori", "Yelly"}}},
+      {HUMAN_TYPE_QUARK_BROWNIE, {"quark", {"QuarkLa", "Gaemori", "Hurcle", "Redo"}}},
+      {HUMAN_TYPE_ETHER_BROWNIE, {"ether", {"Ethel", "Hellar", "Somori", "Cyan"}}},
+  };
+  for (const auto& [kind, family] : brownies) {
+    const auto& [resource, names] = family;
+    for (int rank = 0; rank < 4; ++rank) {
+      SCOPED_TRACE(names[rank]);
+      const int row = FindBrani(kind, kGrade[rank]);
+      ASSERT_GE(row, 0);
+      const Human& brownie = g_pKHumanICON[row];
+      EXPECT_EQ(std::tuple(brownie.m_strName, brownie.m_strFrame),
+                std::tuple(names[rank], engine::Format("%s_%d.png", resource, kFrameNumber[rank])));
+      const auto card = std::ranges::find(g_pKPictureBookList, brownie.m_nUID, &Human::m_nUID);
+      ASSERT_NE(card, g_pKPictureBookList.end());
+      EXPECT_EQ(card->m_nGrade, kBookGrade[rank]);
+    }
+  }
+}
+
 TEST_F(Content, NineteenHeroesHaveASkillThatEndsBeforeItCanBeUsedAgain) {
   int skilled = 0;
   for (const Human& hero : g_pKHumanICON) {
@@ -205,8 +291,9 @@ TEST_F(Content, NineteenHeroesHaveASkillThatEndsBeforeItCanBeUsedAgain) {
 
 TEST_F(Content, ThePictureBookAgreesWithThePeopleTable) {
   const auto values = [](const Human& h) {
-    return std::tuple(h.m_strName, h.m_strFrame, h.m_nCategory, h.m_llHP, h.m_llAttack, h.m_nHeal,
-                      h.m_nSkillPowerBase);
+    return std::tuple(h.m_strName, h.m_strFrame, h.m_nCategory, h.m_nClassNo, h.m_nBaseExp, h.m_nExpGrowth,
+                      h.m_llHP, h.m_nHPGrowth, h.m_llAttack, h.m_nAttackGrowth, h.m_nHeal, h.m_nHealGrowth,
+                      h.m_nAttackDelay, h.m_nSkillPowerBase, h.m_nSkillPowerGrowth, h.m_strSkillText);
   };
   int cards = 0;
   for (const Human& card : g_pKPictureBookList) {
