@@ -245,7 +245,8 @@ TEST_F(Saves, ValuesOutOfRangeAreReplacedAndTheRestIsKept) {
   Patch("Hero.txt", 36, I32({1, 1, 0, most, 9999, 1, 0, 0, 0, 0, HeroID(), most, 40, 0, 50, 0}));
   Patch("Lock.txt", 0, I32({11, 7, 2}));
   Patch("Lock.txt", 40, I32({20, 12}));
-  Patch("TILE_OBJ.txt", 0, I32({9999, 1, 0, 1, -3, 0}));
+  Patch("TILE_OBJ.txt", 0, I32({9999, 1, 0, 1, -3, 0, kFirstNaturalUID, 2, 0}));
+  Patch("Tile.txt", 0, I32({1, 1, 2, kFirstNaturalUID, 1, 2}));
   machine.Put("Engineer.txt", I32({most, HeroID(), 1, 100, Brownie().m_nUID, -1, 100}));
   machine.Put("Purchase.txt", I32({60, -2}));
   machine.Put("Sound.txt", I32({0x7FC00000, 0x3F000000}));
@@ -254,14 +255,18 @@ TEST_F(Saves, ValuesOutOfRangeAreReplacedAndTheRestIsKept) {
   ReadSoundfile(MissingVolumes::kKeep);
 
   EXPECT_EQ(std::tuple(g_nCurrentSelectPetID, g_nMyPetID[0], g_nMyPetID[1]), std::tuple(0, 0, 0));
-  EXPECT_THAT(g_nSlotHeroID, testing::ElementsAre(1, -1, -1));
-  EXPECT_EQ(std::tuple(g_nHeroNum, g_pKHERO[0].m_nUID), std::tuple(1, -1));
-  EXPECT_EQ(std::tuple(g_pKHERO[1].m_nLevel, g_pKHERO[1].m_nExp, g_pKHERO[1].m_bEquipped),
+  // The hero left moves up into the gap, so that the next one can't take its place.
+  EXPECT_THAT(g_nSlotHeroID, testing::ElementsAre(0, -1, -1));
+  EXPECT_EQ(std::tuple(g_nHeroNum, g_pKHERO[0].m_nUID, g_pKHERO[1].m_nUID), std::tuple(1, HeroID(), -1));
+  EXPECT_EQ(std::tuple(g_pKHERO[0].m_nLevel, g_pKHERO[0].m_nExp, g_pKHERO[0].m_bEquipped),
             std::tuple(1, 40, true));
   EXPECT_EQ(std::tuple(g_nCurBoundaryLevel, g_nDungeonLockState[0], g_nHumanLockState[0]),
             std::tuple(0, LOCK_STATE_LOCKED, LOCK_STATE_OPEN));
   EXPECT_EQ(std::tuple(g_nDungeonPlaceX[0], g_nDungeonPlaceY[0]), std::tuple(-1, 12));
-  EXPECT_EQ(std::tuple(g_pKOBJ[0].m_nUID, g_pKOBJ[1].m_nUID, g_pKOBJ[1].m_nCount), std::tuple(-1, 1, 1));
+  // Only a pen paints, and no pen stands on a tile.
+  EXPECT_EQ(std::tuple(g_pKOBJ[0].m_nUID, g_pKOBJ[1].m_nUID, g_pKOBJ[1].m_nCount, g_pKOBJ[2].m_nUID),
+            std::tuple(-1, 1, 1, -1));
+  EXPECT_EQ(std::tuple(g_pKTile[0].m_nPaintUID, g_pKTile[1].m_nPaintUID), std::tuple(-1, kFirstNaturalUID));
   EXPECT_EQ(std::tuple(g_nEngineerNum, g_pKBRAUNI[0].m_nUID, g_pKBRAUNI[0].m_nOwnedCount),
             std::tuple(1, Brownie().m_nUID, 1));
   EXPECT_EQ(std::tuple(g_nPurchaseMagicStone, g_nPurchaseCount), std::tuple(60, 0));

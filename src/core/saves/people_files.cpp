@@ -1,5 +1,6 @@
 // The catalogue's changing columns, and the heroes, pets and brownies that the player owns.
 #include <algorithm>
+#include <utility>
 
 #include "core/arithmetic.h"
 #include "core/catalogue.h"
@@ -39,7 +40,10 @@ void HumanFileRecord(FieldStream& stream, Human& row) {
   stream.FieldWithin(row.m_nOwnedCount, 0, kLargestUnitCount, StartingCount(row));
 }
 
-void PetFileRecords(FieldStream& stream) {
+void PetFileRecord(FieldStream& stream, Human& pet) { Experience(stream, pet); }
+
+// The pet taken into battle must be one that is owned.
+void Pets(FieldStream& stream) {
   const auto isNoneOr = [](const auto& ids) {
     return [&ids](int uid) { return uid == 0 || std::ranges::count(ids, uid) > 0; };
   };
@@ -48,7 +52,7 @@ void PetFileRecords(FieldStream& stream) {
     stream.FieldWhere(g_nMyPetID[line], isNoneOr(g_nPetFormID[line]), 0);
   if (stream.IsReading() && !isNoneOr(g_nMyPetID)(g_nCurrentSelectPetID))
     stream.Repair(g_nCurrentSelectPetID, 0);
-  for (Human& pet : g_pPET) Experience(stream, pet);
+  for (Human& pet : g_pPET) PetFileRecord(stream, pet);
 }
 
 void HeroFileRecord(FieldStream& stream, Human& hero) {
@@ -61,12 +65,10 @@ void HeroFileRecord(FieldStream& stream, Human& hero) {
   stream.Amount(hero.m_nHeal);
 }
 
-// The count and the slots must agree with the entries, whatever the file says.
+// The entries, the slots and the count must agree, whatever the file says. The game keeps the heroes packed
+// at the front and puts a new one at the count, so a gap would have the next one replace a hero further on.
 void RepairInventory(FieldStream& stream) {
   const auto isLive = [](const Human& hero) { return hero.m_nUID >= 0; };
-  const auto live = static_cast<int>(std::ranges::count_if(g_pKHERO, isLive));
-  if (g_nHeroNum != live) stream.Repair(g_nHeroNum, live);
-
   for (Human& hero : g_pKHERO) hero.m_bEquipped = false;
   for (int& index : g_nSlotHeroID) {
     if (index < 0) continue;
@@ -77,47 +79,64 @@ void RepairInventory(FieldStream& stream) {
       stream.Repair(index, -1);
     }
   }
+
+  int live = 0;
+  for (int index = 0; index < kMaxHeroes; ++index) {
+    if (!isLive(g_pKHERO[index])) continue;
+    if (index != live) {
+      stream.Repair(g_pKHERO[live], std::exchange(g_pKHERO[index], {}));
+      std::ranges::replace(g_nSlotHeroID, index, live);
+    }
+    ++live;
+  }
+  if (g_nHeroNum != live) stream.Repair(g_nHeroNum, live);
 }
 
 void Inventory(FieldStream& stream) {
-  PetFileRecords(stream);
+  Pets(stream);
   for (int& index : g_nSlotHeroID) stream.FieldWithin(index, -1, kMaxHeroes - 1, -1);
   stream.Field(g_nHeroNum);
   for (Human& hero : g_pKHERO) HeroFileRecord(stream, hero);
   if (stream.IsReading()) RepairInventory(stream);
 }
 
+void EngineerFileRecord(FieldStream& stream, Human& worker) {
+  if (stream.IsReading()) worker.m_nUID = -1;
+  stream.Field(worker.m_nUID);
+  stream.FieldWithin(worker.m_nOwnedCount, 0, kLargestUnitCount, 1);
+  stream.Field(worker.m_nProduce);
+}
+
 // Entries that name no brownie are left out, so the count is that of the workers who work.
-void EngineerFileRecords(FieldStream& stream) {
+void Workers(FieldStream& stream) {
   if (stream.Amount(g_nEngineerNum) && g_nEngineerNum > kMaxWorkers)
     stream.Repair(g_nEngineerNum, kMaxWorkers);
   int kept = 0;
   for (int i = 0; i < g_nEngineerNum; ++i) {
     Human& worker = g_pKBRAUNI[kept];
-    if (stream.IsReading()) worker.m_nUID = -1;
-    stream.Field(worker.m_nUID);
-    stream.FieldWithin(worker.m_nOwnedCount, 0, kLargestUnitCount, 1);
-    stream.Field(worker.m_nProduce);
+    EngineerFileRecord(stream, worker);
     const Human* row = FindHumanRow(worker.m_nUID);
     if (!stream.IsReading() || (row && row->IsBrownie())) ++kept;
   }
   if (kept != g_nEngineerNum) stream.Repair(g_nEngineerNum, kept);
 }
 
-void LifeFileRecords(FieldStream& stream) {
+void LifeFileRecord(FieldStream& stream, Human& creature) {
+  stream.Amount(creature.m_nOwnedCount, kLargestUnitCount);
+  stream.Field(creature.m_nLifeSaveValue);
+}
+
+void Creatures(FieldStream& stream) {
   stream.Amount(g_nLIFELIMITUID);
-  for (Human& creature : g_pLIFELIST) {
-    stream.Amount(creature.m_nOwnedCount, kLargestUnitCount);
-    stream.Field(creature.m_nLifeSaveValue);
-  }
+  for (Human& creature : g_pLIFELIST) LifeFileRecord(stream, creature);
 }
 
 const SaveFile kHumanFile{"Human.txt", [](FieldStream& stream) {
                             for (Human& row : g_pKHumanICON) HumanFileRecord(stream, row);
                           }};
 const SaveFile kHeroFile{"Hero.txt", Inventory};
-const SaveFile kEngineerFile{"Engineer.txt", EngineerFileRecords};
-const SaveFile kLifeFile{"LIFE.txt", LifeFileRecords};
+const SaveFile kEngineerFile{"Engineer.txt", Workers};
+const SaveFile kLifeFile{"LIFE.txt", Creatures};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // The tiles, what stands on them, and the quests and secrets that watch it.
+#include <array>
 #include <span>
 
 #include "core/catalogue.h"
@@ -12,52 +13,63 @@ namespace {
 // Every tile's stack together still fits an int.
 constexpr int kLargestStack = 1'000'000;
 
-bool IsEmptyOrInCatalogue(int uid) { return uid == -1 || FindCatalogueRow(uid); }
+bool IsPen(const KICon* row) { return row && row->m_nKind == OBJ_KIND_PAINT_PEN; }
 
-void TileFileRecords(FieldStream& stream) {
-  for (KTile& tile : g_pKTile) {
-    stream.FieldWhere(tile.m_nPaintUID, IsEmptyOrInCatalogue, -1);
-    stream.Field(tile.m_nGroundType);
-    stream.FieldWithin(tile.m_nState, TILE_STATE_UNSET, TILE_STATE_LOCKED, TILE_STATE_UNSET);
-  }
+// A tile is painted by a pen, and a pen never stands on one.
+bool IsNoneOrPen(int uid) { return uid == -1 || IsPen(FindCatalogueRow(uid)); }
+bool IsNoneOrStandingObject(int uid) {
+  const KICon* row = FindCatalogueRow(uid);
+  return uid == -1 || (row && !IsPen(row));
 }
 
-void HouseFileRecords(FieldStream& stream) {
+void TileFileRecord(FieldStream& stream, KTile& tile) {
+  stream.FieldWhere(tile.m_nPaintUID, IsNoneOrPen, -1);
+  stream.Field(tile.m_nGroundType);
+  stream.FieldWithin(tile.m_nState, TILE_STATE_UNSET, TILE_STATE_LOCKED, TILE_STATE_UNSET);
+}
+
+void HouseFileRecord(FieldStream& stream, KICon& row) {
+  stream.Amount(row.m_nPlacedCount, kLargestTally);
+  const bool alwaysOffered = (row.m_nEvolveChain == 0 && row.m_nEvolLevel > 0) || IsLandmark(row.m_nUID);
+  if (stream.Field(row.m_bUnlocked) && alwaysOffered) row.m_bUnlocked = true;
+}
+
+// Buildings, then natural objects.
+void HouseBody(FieldStream& stream) {
   for (const std::span<KICon> table : {std::span<KICon>(g_pKICON), std::span<KICon>(g_pNaturalList)}) {
-    for (KICon& row : table) {
-      stream.Amount(row.m_nPlacedCount, kLargestTally);
-      const bool alwaysOffered = (row.m_nEvolveChain == 0 && row.m_nEvolLevel > 0) || IsLandmark(row.m_nUID);
-      if (stream.Field(row.m_bUnlocked) && alwaysOffered) row.m_bUnlocked = true;
-    }
+    for (KICon& row : table) HouseFileRecord(stream, row);
   }
 }
 
-void TileObjectFileRecords(FieldStream& stream) {
-  for (KObject& object : g_pKOBJ) {
-    stream.FieldWhere(object.m_nUID, IsEmptyOrInCatalogue, -1);
-    const int fewest = object.m_nUID < 0 ? 0 : 1;
-    stream.FieldWithin(object.m_nCount, fewest, kLargestStack, fewest);
-    stream.Amount(object.m_nPrevCount, kLargestStack);
-  }
-  HouseFileRecords(stream);
+void TileObjectFileRecord(FieldStream& stream, KObject& object) {
+  stream.FieldWhere(object.m_nUID, IsNoneOrStandingObject, -1);
+  const int fewest = object.m_nUID < 0 ? 0 : 1;
+  stream.FieldWithin(object.m_nCount, fewest, kLargestStack, fewest);
+  stream.Amount(object.m_nPrevCount, kLargestStack);
 }
 
-void AchieveFileRecords(FieldStream& stream, std::span<KAcchievement> table) {
-  for (KAcchievement& achievement : table) {
-    stream.Field(achievement.m_nUID);
-    stream.FieldWithin(achievement.m_nState, ACHIEVE_STATE_NONE, ACHIEVE_STATE_DONE, ACHIEVE_STATE_NONE);
-    stream.Amount(achievement.m_nDoneCount, kLargestTally);
-    stream.Amount(achievement.m_fProgress);
-  }
+void AchieveFileRecord(FieldStream& stream, KAcchievement& achievement) {
+  stream.Field(achievement.m_nUID);
+  stream.FieldWithin(achievement.m_nState, ACHIEVE_STATE_NONE, ACHIEVE_STATE_DONE, ACHIEVE_STATE_NONE);
+  stream.Amount(achievement.m_nDoneCount, kLargestTally);
+  stream.Amount(achievement.m_fProgress);
 }
 
-const SaveFile kTileFile{"Tile.txt", TileFileRecords};
-const SaveFile kTileObjectFile{"TILE_OBJ.txt", TileObjectFileRecords};
-const SaveFile kHouseFile{"House.txt", HouseFileRecords};
-const SaveFile kQuestFile{"QuestAcchieve.txt",
-                          [](FieldStream& stream) { AchieveFileRecords(stream, g_pQuest); }};
-const SaveFile kSecretFile{"SecretAcchieve.txt",
-                           [](FieldStream& stream) { AchieveFileRecords(stream, g_pSecret); }};
+template <typename Record, std::size_t kCount>
+auto EachOf(std::array<Record, kCount>& records, void (*fileRecord)(FieldStream&, Record&)) {
+  return [&records, fileRecord](FieldStream& stream) {
+    for (Record& record : records) fileRecord(stream, record);
+  };
+}
+
+const SaveFile kTileFile{"Tile.txt", EachOf(g_pKTile, TileFileRecord)};
+const SaveFile kTileObjectFile{"TILE_OBJ.txt", [](FieldStream& stream) {
+                                 EachOf(g_pKOBJ, TileObjectFileRecord)(stream);
+                                 HouseBody(stream);
+                               }};
+const SaveFile kHouseFile{"House.txt", HouseBody};
+const SaveFile kQuestFile{"QuestAcchieve.txt", EachOf(g_pQuest, AchieveFileRecord)};
+const SaveFile kSecretFile{"SecretAcchieve.txt", EachOf(g_pSecret, AchieveFileRecord)};
 
 }  // namespace
 
