@@ -221,6 +221,27 @@ TEST_F(Saves, OnlyTheTownStartsANewGame) {
   EXPECT_EQ(g_nMagicStone, 9);
 }
 
+// What the soldier page shows: the values at the saved level, and what the next level adds, rounded.
+TEST_F(Saves, TheHumanFileGivesTheSoldiersTheirLevels) {
+  ReadHumanFile(Reader::kTown);
+  constexpr std::size_t kLevelInRecord = 24;
+  for (const int kind : {kWarrior, kWizard})
+    Patch("Human.txt", g_nBaseSoldierRow[kind] * 44 + kLevelInRecord, I32({3}));
+  Relaunch();
+  ReadHumanFile(Reader::kTown);
+
+  // KOGRY: 3,600 hit points and 200 attack, EL 1,800 and a heal of 300, all growing 3 % a level.
+  const SoldierStats warrior = StatsOfSoldier(kWarrior), wizard = StatsOfSoldier(kWizard);
+  EXPECT_EQ(std::tuple(warrior.hp, warrior.addHP, warrior.strength, warrior.addStrength),
+            std::tuple(3819, 115, 212, 6));
+  EXPECT_EQ(std::tuple(wizard.strength, wizard.addStrength), std::tuple(318, 10));
+  EXPECT_EQ(std::tuple(StatsOfSoldier(kSniper).hp, StatsOfSoldier(kSniper).addHP), std::tuple(2000, 60));
+  // 300 experience for level 2, growing 5 %.
+  EXPECT_EQ(std::tuple(SoldierRow(kWarrior).m_nNeedExp, SoldierRow(kSniper).m_nNeedExp),
+            std::tuple(330, 300));
+  EXPECT_EQ(g_nTAVINPOWER, 3 + 1 + 3);
+}
+
 TEST_F(Saves, AShortFileLeavesWhatItDoesNotReach) {
   g_llTotalANU = 77;
   machine.Put("Resource.txt", I64({5}) + "\1\2\3");
