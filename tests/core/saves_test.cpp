@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <sstream>
 
 #include "core/catalogue.h"
 #include "core/economy.h"
@@ -27,6 +28,13 @@ std::string Bytes(int width, std::initializer_list<std::int64_t> values) {
 }
 std::string I32(std::initializer_list<std::int64_t> values) { return Bytes(4, values); }
 std::string I64(std::initializer_list<std::int64_t> values) { return Bytes(8, values); }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
 
 class Saves : public Launch {
  protected:
@@ -272,8 +280,16 @@ TEST_F(Saves, ValuesOutOfRangeAreReplacedAndTheRestIsKept) {
   machine.Put("Purchase.txt", I32({60, -2}));
   machine.Put("Sound.txt", I32({0x7FC00000, 0x3F000000}));
   Relaunch();
+  testing::internal::CaptureStderr();
   ReadAsTheTownDoes();
   ReadSoundfile(MissingVolumes::kKeep);
+  const std::vector<std::string> log = Lines(testing::internal::GetCapturedStderr());
+  // One line for each file that needed mending.
+  for (const std::string_view file : {"Hero.txt:", "Lock.txt:", "TILE_OBJ.txt:", "Tile.txt:", "Engineer.txt:",
+                                      "Purchase.txt:", "Sound.txt:"}) {
+    EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.starts_with(file); }), 1)
+        << file;
+  }
 
   EXPECT_EQ(std::tuple(g_nCurrentSelectPetID, g_nMyPetID[0], g_nMyPetID[1]), std::tuple(0, 0, 0));
   // The hero left moves up into the gap, so that the next one can't take its place.
@@ -312,9 +328,14 @@ TEST_F(Saves, AFullDiskLeavesTheOldFileWhole) {
   const rlimit full{1000, unlimited.rlim_max};
   const auto handler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &full);
+  testing::internal::CaptureStderr();
   SaveTileFile();
+  const std::vector<std::string> log = Lines(testing::internal::GetCapturedStderr());
   setrlimit(RLIMIT_FSIZE, &unlimited);
   std::signal(SIGXFSZ, handler);
+
+  ASSERT_EQ(log.size(), 1);
+  EXPECT_THAT(log[0], testing::HasSubstr("Tile.txt"));
 
   EXPECT_TRUE(File("Tile.txt") == before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.Folder()), {}), 1);
