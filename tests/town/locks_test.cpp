@@ -107,6 +107,36 @@ TEST_F(LocksTest, ClearedLandmarksLeadToTheEndingEvenAfterARelaunch) {
   EXPECT_TRUE(Sees("rizezi_RE_rock_eye001.png"));
 }
 
+TEST_F(LocksTest, NoStackCountShowsThroughALockOrItsLabel) {
+  for (const int level : {0, kFirstBackLevel}) {
+    Start([&] {
+      SetBoundaryLevel(level);
+      PaintWholeSide(kBackSide);
+      ForEachOnDisc([](TilePos at) {
+        PutStack(kWell, 2, at);
+        PutStack(kGrass, 3, at, kBackSide);
+      });
+    });
+    if (level == kFirstBackLevel) Flip();
+    const std::vector<Sighting> seen = OnScreen();
+    const auto isLock = [](const Sighting& part) {
+      return part.frame.value_or("").starts_with("lock_") || part.text.value_or("").starts_with("[");
+    };
+    int locks = 0;
+    for (auto lock = seen.begin(); lock != seen.end(); ++lock) {
+      if (!isLock(*lock)) continue;
+      ++locks;
+      EXPECT_TRUE(std::none_of(lock + 1, seen.end(),
+                               [&](const Sighting& count) {
+                                 return count.text && std::isdigit(count.text->front()) &&
+                                        count.box.Intersects(lock->box);
+                               }))
+          << level << ' ' << lock->frame.value_or(*lock->text);
+    }
+    EXPECT_EQ(locks, 15);
+  }
+}
+
 TEST_F(LocksTest, NoSavedMixOfStatesStopsTheLevelFromRising) {
   const std::array<std::function<void()>, 3> mixes{
       [] { g_nHumanLockState[1] = LOCK_STATE_NONE; },

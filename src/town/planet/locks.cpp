@@ -26,6 +26,8 @@ constexpr std::array<LockLook, kLockKinds> kLooks{{
 constexpr std::array kSecondsPerFrame{0.3f, 0.5f};  // By side.
 constexpr std::array kLandmarkLabels{"[Vadivedav]", "[Didozazo]", "[Vorid]", "[Vide razuz]"};
 constexpr int kFirstCrackLevel = 2;
+constexpr int kLockZ =
+    51;  // Over the stacks' counts, which would otherwise show through a lock or its label.
 
 // From the middle of the planet: resource locks on the left, population on the right, dungeon locks above.
 Vec2 OffsetOf(Lock lock, int scope) {
@@ -54,8 +56,9 @@ std::string LabelOf(Lock lock) {
 
 Locks::Locks(PlanetSide& side) : m_side(side) {
   for (const Lock lock : kAllLocks) {
-    ViewOf(lock) = {side.Add<Sprite>({.z = 45, .scale = 0.5, .visible = false}, kLooks[lock.kind].shutFrame),
-                    side.Add<Plaque>({.z = 45, .visible = false}, "0", 30)};
+    ViewOf(lock) = {
+        side.Add<Sprite>({.z = kLockZ, .scale = 0.5, .visible = false}, kLooks[lock.kind].shutFrame),
+        side.Add<Plaque>({.z = kLockZ, .visible = false}, "0", 30)};
   }
   DrawDefaultTileLayer();
 }
