@@ -11,9 +11,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-using FlowTest = BattleTest;
-
 constexpr std::string_view kOK = "button_ok2.png";
+constexpr std::string_view kDungeonLock = "lock_dunjeon1.png";
 
 // The first level's locks are shut and its gate stands.
 void OpenTheFirstLevel() {
@@ -26,12 +25,27 @@ void OpenTheFirstLevel() {
   for (const auto save : {SaveLock, SaveTileFile, SaveTileOBJFile}) save();
 }
 
+class FlowTest : public BattleTest {
+ protected:
+  // From the town, as a player goes there: holding the gate and choosing the stage.
+  void EnterFirstGateByTouch(int stage) {
+    Hold(Find("gate_nigrum_burrow.png").Center(), 700);
+    Tap(Format("stage-%d", stage));
+    WaitForScene("KDungeon");
+  }
+};
+
 TEST_F(FlowTest, TheStartingTroopsWinTheFirstStageEnteredByTouch) {
-  PrepareReturningPlayer(OpenTheFirstLevel);
+  PrepareReturningPlayer([] {
+    OpenTheFirstLevel();
+    // The rest of the stages that open the first lock are behind the player.
+    std::fill_n(g_bNigrumDungeonClear[0].begin() + 1, 4, true);
+    SaveNigrumDungeonClear();
+  });
   LaunchToTown();
-  Hold(Find("gate_nigrum_burrow.png").Center(), 700);
-  Tap("stage-1");
-  WaitForScene("KDungeon");
+  const std::size_t locks = FindAll(kDungeonLock).size();
+  ASSERT_GT(locks, 0u);
+  EnterFirstGateByTouch(1);
   EXPECT_TRUE(Sees("LV 1 KOGRY"));
   EXPECT_TRUE(Sees("icon_nigrum11.png"));
 
@@ -45,6 +59,12 @@ TEST_F(FlowTest, TheStartingTroopsWinTheFirstStageEnteredByTouch) {
   EXPECT_TRUE(reward > 0 && reward % 300 == 0) << reward;
   EXPECT_TRUE(Sees(std::to_string(reward)));
   GoHome();
+  Wait(5000);
+  EXPECT_EQ(FindAll(kDungeonLock).size(), locks - 1);
+  EXPECT_TRUE(SeesTextWith("You earned the magic stone"));
+  Tap(kOK);
+  Hold(Find("gate_nigrum_burrow.png").Center(), 700);
+  EXPECT_TRUE(Sees("clear s-1"));
 
   LaunchToTown();
   EXPECT_GE(g_llTotalEther, ether + reward);
@@ -53,6 +73,32 @@ TEST_F(FlowTest, TheStartingTroopsWinTheFirstStageEnteredByTouch) {
   EXPECT_EQ(g_nMyPetID[kCatLine], kRagon);
   EXPECT_FALSE(g_bPetTutorial);
   EXPECT_TRUE(g_bNigrumDungeonClear[0][0]);
+  EXPECT_EQ(g_nDungeonLockState[0], LOCK_STATE_OPEN);
+  EXPECT_EQ(FindAll(kDungeonLock).size(), locks - 1);
+}
+
+TEST_F(FlowTest, ALossEnteredByTouchPaysALittleAndTakesTheFallen) {
+  PrepareReturningPlayer([] {
+    OpenTheFirstLevel();
+    Equip({.soldiers = {2, 0, 0}});
+  });
+  LaunchToTown();
+  const Resources before{g_llTotalEther, g_llTotalANU, g_llTotalQuark};
+  EnterFirstGateByTouch(15);
+  ASSERT_FALSE(FightToResult());
+  EXPECT_TRUE(Sees("fail.png"));
+  EXPECT_TRUE(Sees("1600"));
+  GoHome();
+
+  LaunchToTown();
+  EXPECT_EQ(g_llTotalEther, before.ether + 1600);
+  EXPECT_EQ(g_llTotalANU, before.anu + 800);
+  EXPECT_EQ(g_llTotalQuark, before.quark + 800);
+  EXPECT_EQ(SoldierRow(kWarrior).m_nOwnedCount, 0);
+  EXPECT_EQ(SoldierRow(kWarrior).m_nLevel, 1);
+  EXPECT_EQ(SoldierRow(kWarrior).m_nExp, 0);
+  EXPECT_EQ(g_nMyPetID[kCatLine], 0);
+  EXPECT_FALSE(g_bNigrumDungeonClear[0][14]);
 }
 
 TEST_F(FlowTest, NobodyMovesBeforeTheStartSignHasPlayed) {
@@ -88,8 +134,13 @@ TEST_F(FlowTest, ALossCostsTheSoldiersOnTheFieldAndPaysALittle) {
 }
 
 TEST_F(FlowTest, ARetreatKeepsTheLossesAndNothingElse) {
-  Enlist({.soldiers = {5, 5, 5}});
-  Fight(FieldKind::kNigrum);
+  PrepareReturningPlayer([] {
+    OpenTheFirstLevel();
+    Equip({.soldiers = {5, 5, 5}});
+  });
+  LaunchToTown();
+  EnterFirstGateByTouch(1);
+  WaitForFight();
   Slay(SoldierAt(kSniper));
   const auto resources = ReadSave("Resource.txt");
 
@@ -101,6 +152,12 @@ TEST_F(FlowTest, ARetreatKeepsTheLossesAndNothingElse) {
   EXPECT_EQ(ReadSave("Resource.txt"), resources);
   WaitForScene("KMainStage");
   EXPECT_EQ(TroopCount(), 14);
+
+  LaunchToTown();
+  EXPECT_EQ(SoldierRow(kSniper).m_nOwnedCount, 4);
+  EXPECT_EQ(SoldierRow(kWarrior).m_nExp, 0);
+  EXPECT_EQ(g_nMyPetID[kCatLine], 0);
+  EXPECT_FALSE(g_bNigrumDungeonClear[0][0]);
 }
 
 TEST_F(FlowTest, AResultClosesTheRetreatQuestion) {

@@ -5,6 +5,7 @@
 #include "battle/boss/roster.h"
 #include "battle/hud/rewards.h"
 #include "battle/nigrum/roster.h"
+#include "battle/search.h"
 
 namespace tavin::battle {
 namespace {
@@ -14,6 +15,16 @@ using testing::ElementsAre;
 Stage Gate(int level, int number) { return {FieldKind::kNigrum, level, number}; }
 Stage Dungeon(int id, int evolLevel, int number) {
   return {FieldKind::kBoss, evolLevel, number, id, evolLevel};
+}
+
+// Units remember their targets by group and index; a place that holds nobody gives nobody, never a neighbour.
+TEST(Search, APlaceOutsideTheGroupsNamesNobody) {
+  std::vector<std::vector<std::unique_ptr<int>>> groups(2);
+  groups[0].push_back(std::make_unique<int>(7));
+  EXPECT_EQ(UnitAt(groups, 0, 0), groups[0][0].get());
+  for (const auto& [kind, index] : {std::pair{-1, 0}, {0, -1}, {0, 1}, {1, 0}, {2, 0}}) {
+    EXPECT_EQ(UnitAt(groups, kind, index), nullptr) << kind << ", " << index;
+  }
 }
 
 TEST(Roster, NigrumSquadsGrowWithTheStage) {

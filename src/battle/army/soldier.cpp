@@ -73,8 +73,11 @@ class Sniper : public Soldier {
     m_bShotInFlight = false;
     if (m_bStunned) return;
     Enemy* enemy = Target();
+    // Its target fell before the arrow left, so it lowers the bow and rocks until it shoots again.
     if (!enemy || enemy->IsDead()) {
       m_nState = UNIT_STATE_FIRED;
+      Halt();
+      Sway(kDrills[kSniper].swayDegrees);
       return;
     }
     const FieldRules& rules = m_field.Rules();

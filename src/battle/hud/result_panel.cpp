@@ -201,27 +201,28 @@ void ResultPanel::ShowHeroLesson(int slot, const Lesson& lesson) {
 
 void ResultPanel::ShowSoldierLesson(int kind, const Lesson& lesson) {
   constexpr std::array kLabelDrops{1 / 5.0f, 1 / 1.1f, 1.6f};
-  constexpr std::array kLevelUpRises{-30.0f, -130.0f, -230.0f};
   constexpr float kGaugeLeft = 250;
   const float h = m_WinSize.height;
+  const Size frame = FrameSize("EXP_gauge_bar.png");
+  // Each kind's row is two gauges high, and its level-up sign stands a gauge above the row's gauge.
+  const float row = 2 * static_cast<float>(kind);
+  const float gaugeY = h / 2 - (row + 1.7f) * frame.height;
   // The texts start clear of the icons, however long their numbers are.
   const Placement label{
       .at = {kGaugeLeft + 30, h / 2 - kLabelDrops[kind] * RowUnit()}, .z = kContentZ, .anchor = Vec2{0, 0.5}};
 
   switch (lesson.kind) {
     case Lesson::Kind::kExperience: AddLabel(label, GainText(kSoldierGain, lesson), {.size = 25}); break;
-    case Lesson::Kind::kLevelUp: StartLevelUpMove(4.5, kLevelUpRises[kind]); break;
+    case Lesson::Kind::kLevelUp: StartLevelUpMove(4.5, -(row + 0.7f) * frame.height); break;
     case Lesson::Kind::kAtLimit:
       AddLabel(label, Format(kSoldierAtLimit[kind], lesson.record->m_nLevel),
-               {.size = 25, .box = {FrameSize("EXP_gauge_bar.png").width, 60}, .align = TextAlign::kLeft})
+               {.size = 25, .box = {frame.width, 60}, .align = TextAlign::kLeft})
           ->SetPosition(label.at - Vec2{0, 20});
       return;
   }
-  const Size frame = FrameSize("EXP_gauge_bar.png");
-  const float y = h / 2 - (2 * static_cast<float>(kind) + 1.7f) * frame.height;
-  AddGauge({kGaugeLeft + frame.width / 2, y}, *lesson.record);
+  AddGauge({kGaugeLeft + frame.width / 2, gaugeY}, *lesson.record);
   const float iconGap = m_field.CurrentStage().IsBossField() ? 50 : 20;
-  AddSprite({.at = {kGaugeLeft - iconGap, y}, .z = kIconZ}, kSoldierIcons[kind]);
+  AddSprite({.at = {kGaugeLeft - iconGap, gaugeY}, .z = kIconZ}, kSoldierIcons[kind]);
 }
 
 void ResultPanel::StartLevelUpMove(double xDivisor, float rise) {
