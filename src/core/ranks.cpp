@@ -13,15 +13,16 @@ using enum Rank;
 using Ratings = std::array<Rating, 10>;
 constexpr Ratings kWarriors{{{kS, "+"}, {kA}, {kA, "-"}, {kB}, {kB, "+"}, {kA}, {kB, "-"}, {kC}, {kC}, {kC}}};
 constexpr Ratings kSnipers{{{kS}, {kA, "+"}, {kB}, {kA}, {kA, "-"}, {kB}, {kB, "-"}, {kB, "-"}, {kC}, {kC}}};
-constexpr Ratings kWizards{
-    {{kS}, {kA, "+"}, {kS, "+"}, {kS}, {kS, "+"}, {kA, "+"}, {kA, "+"}, {kC}, {kC}, {kC}}};
+constexpr Ratings kSupports{{{kS}, {kC}, {kC}, {kS}, {kS, "+"}, {kC}, {kC}, {kC}, {kC}, {kC}}};
+constexpr Ratings kMages{{{kC}, {kA, "+"}, {kS, "+"}, {kC}, {kC}, {kA, "+"}, {kA, "+"}, {kC}, {kC}, {kC}}};
 
 }  // namespace
 
 Rating HeroRating(HUMAN_TYPE type, int classNo) {
-  const Ratings& ratings = type == HUMAN_TYPE_MELEE_HERO    ? kWarriors
-                           : type == HUMAN_TYPE_RANGED_HERO ? kSnipers
-                                                            : kWizards;
+  const Ratings& ratings = type == HUMAN_TYPE_MELEE_HERO     ? kWarriors
+                           : type == HUMAN_TYPE_RANGED_HERO  ? kSnipers
+                           : type == HUMAN_TYPE_SUPPORT_HERO ? kSupports
+                                                             : kMages;
   return ratings[classNo - 1];
 }
 

@@ -15,7 +15,7 @@ struct Rating {
   std::string_view sign = {};  // "+", "-" or nothing.
 };
 
-// Support and magic heroes are numbered together, as the wizards.
+// By the hero's type and class number.
 Rating HeroRating(HUMAN_TYPE type, int classNo);
 
 // The picture of a rank in one family of frames: RankFrame("frame_%s.png", Rank::kS) is "frame_s.png".

@@ -5,7 +5,6 @@
 namespace tavin {
 namespace {
 
-using testing::IsEmpty;
 using testing::SizeIs;
 
 using ListsTest = TownTest;
@@ -128,7 +127,8 @@ TEST_F(ListsTest, SoldiersGetDearerUpToTheTroopLimit) {
   Tap("buy_button_mage.png");
   EXPECT_EQ(Shown(), GAME_MSG_TROOP_LIMIT);
   TapOK();
-  EXPECT_THAT(FindAll("buy_button_mage.png"), IsEmpty());
+  Tap("buy_button_mage.png");
+  EXPECT_EQ(Shown(), GAME_MSG_NONE) << "at the limit the picture is no longer a button";
 
   LaunchToTown();
   EXPECT_EQ(SoldierRow(kWizard).m_nOwnedCount, 7);

@@ -33,14 +33,22 @@ class TutorialTest : public TownTest {
     return TapAtCursor();
   }
 
-  void FollowToTheEnd(bool relaunchAfterEachStep) {
+  enum class Visits {
+    kWhenIdle,       // A step that is armed behind another shows with the next visit.
+    kAfterEachStep,  // The game is closed and started again whenever a step ends.
+    kNone,           // The guide alone must lead from step to step.
+  };
+
+  void FollowToTheEnd(Visits visits) {
     for (int moves = 0; moves < 100; ++moves) {
       const auto before = ReadSave("TavinTutorial.txt");
       const bool asked = FollowTheGuide();
       if (!asked && IsOver()) return;
+      if (!asked && visits == Visits::kNone) {
+        FAIL() << "left with nothing to do at " << testing::PrintToString(Texts());
+      }
       const bool stepEnded = ReadSave("TavinTutorial.txt") != before && SceneName() == "KMainStage";
-      // A step that is armed behind another shows with the next visit.
-      if (!asked || (relaunchAfterEachStep && stepEnded)) LaunchToTown();
+      if (!asked || (visits == Visits::kAfterEachStep && stepEnded)) LaunchToTown();
     }
     FAIL() << "stuck at " << testing::PrintToString(Texts());
   }
@@ -127,9 +135,10 @@ class TutorialTest : public TownTest {
 class FirstRunTest : public TutorialTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(FirstRunTest, LeadsThroughEveryStep) {
+  const Visits visits = GetParam() ? Visits::kAfterEachStep : Visits::kNone;
   Prepare(SaveProvisionAgree);
   LaunchToTown();
-  FollowToTheEnd(GetParam());
+  FollowToTheEnd(visits);
   EXPECT_EQ(g_nHeroNum, 1);
   EXPECT_EQ(g_pKHERO[0].m_nHeroMaxLevel, g_pKHERO[0].m_nMaxLevel) << "the gift can gain levels";
 
@@ -137,7 +146,7 @@ TEST_P(FirstRunTest, LeadsThroughEveryStep) {
   g_nMagicStone = 10;
   SaveMagic();
   Revisit();
-  FollowToTheEnd(GetParam());
+  FollowToTheEnd(visits);
 
   LaunchToTown();
   EXPECT_FALSE(Sees("vornkaizer_bg.png"));
@@ -154,7 +163,7 @@ TEST_F(TutorialTest, TheGuideCoversNothingThatIsNeededOnALowScreen) {
   Options().size = {2400, 1080};
   Prepare(SaveProvisionAgree);
   LaunchToTown();
-  FollowToTheEnd(false);
+  FollowToTheEnd(Visits::kWhenIdle);
 }
 
 TEST_F(TutorialTest, AnyTwoStepsArmedTogetherCanBeFinished) {
@@ -167,7 +176,7 @@ TEST_F(TutorialTest, AnyTwoStepsArmedTogetherCanBeFinished) {
         if (!g_bPickTileTutorial) g_pKTile.fill({});
         for (g_nHeroNum = 0; g_nHeroNum < 2; ++g_nHeroNum) SetHero(g_nHeroNum, 1, Reader::kShop);
       });
-      FollowToTheEnd(false);
+      FollowToTheEnd(Visits::kWhenIdle);
     }
   }
 }

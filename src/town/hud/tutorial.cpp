@@ -234,11 +234,14 @@ void GuidedTutorial::StageChosen() {
   Finish(Step::kDungeon, g_bEnterDungeonTutorial);
 }
 
+// The fight that won the pet also armed the next step, which the guide goes on to at once: nothing else
+// would bring him back before the player leaves the planet.
 void GuidedTutorial::PetChosen() {
   if (!IsArmed(g_bPetTutorial)) return;
   Finish(Step::kPet, g_bPetTutorial);
   m_hud.Planet().CloseAll();
   m_hud.Bar().CloseAllEditMenu(false);
+  StartTutorial();
 }
 
 void GuidedTutorial::StacksCombined() {

@@ -60,9 +60,12 @@ void AddColumn(Node& cell, SoldierKind kind, KHUD& hud, bool recruiting) {
   const Human& soldier = SoldierRow(kind);
   const Size button = FrameSize(kBuyButtons[kind]);
   const Column column = ColumnOf(kind, button.width);
+  // The picture holds the captions of the values below, so at the troop limit it stays, only as a picture.
+  const Placement place{.at = {column.button, 2 * button.height}};
   if (recruiting) {
-    AddListButton(cell, {.at = {column.button, 2 * button.height}}, kBuyButtons[kind],
-                  [&hud, kind] { BuySoldier(hud, kind); });
+    AddListButton(cell, place, kBuyButtons[kind], [&hud, kind] { BuySoldier(hud, kind); });
+  } else {
+    cell.Add<Sprite>(place, kBuyButtons[kind]);
   }
   const float y = button.height * 1.8f;
   AddText(cell, {.at = {column.level, y + 55}}, Format("%d", soldier.m_nLevel), kCellTextSize, kYellow);
