@@ -166,6 +166,19 @@ TEST_F(SkillTest, TheVolleyBurstsOnceForEachArrowAndThenEnds) {
   EXPECT_EQ(blasts(), 0u);
 }
 
+TEST_F(SkillTest, TheWhirlwindHopsFiveTimesAndThenShowsTheHero) {
+  FightHarmless({.heroes = {{kKoKaRozedov}}});
+  Wait(500);
+  TakeSounds();
+  FireSkill(0);
+  WaitUntil([&] { return HeroAt().GetSkill().IsUnderWay(); });
+  EXPECT_FALSE(HeroAt().Body().IsVisible());
+  WaitUntil([&] { return !HeroAt().GetSkill().IsUnderWay(); });
+  EXPECT_TRUE(HeroAt().Body().IsVisible());
+  Wait(1000);
+  EXPECT_EQ(std::ranges::count(TakeSounds(), "bullet2.ogg"), 5);
+}
+
 TEST_F(SkillTest, TheShieldStopsAllDamageUnderIt) {
   FightHarmless({.soldiers = {0, 2, 0}, .heroes = {{kVornKaizer}}});
   FireSkill(0);
