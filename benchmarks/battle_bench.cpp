@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "support/battle_player.h"
@@ -21,7 +22,8 @@ const Forces kLargestArmy{.soldiers = {100, 100, 100},
                           .pet = {kParagon}};
 
 // One frame's update and draw list. Nobody dies, so the field stays full, and the three skills whose frames
-// cost the most are fired whenever they are ready.
+// cost the most are fired whenever they are ready. The frames in which all three run are also timed on their
+// own.
 void LargestBattleFrame(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   constexpr std::int64_t kUndying = 1'000'000'000;
@@ -33,8 +35,12 @@ void LargestBattleFrame(benchmark::State& state) {
   battle::KDungeonHUD& hud = player.Hud();
   for (auto* enemy : player.Field().Enemies().Everyone()) enemy->m_llHP = enemy->m_llMaxHP = kUndying;
   for (auto* ally : player.Field().Allies().Everyone()) ally->m_llHP = ally->m_llMaxHP = kUndying;
+  const auto& heroes = player.Field().Allies().Heroes();
+  const auto running = [](const auto& hero) {
+    return hero->GetSkill().IsUnderWay() || hero->GetSkill().IsLasting();
+  };
 
-  std::vector<double> milliseconds;
+  std::vector<double> milliseconds, withThreeSkills;
   std::size_t drawCalls = 0;
   for (auto _ : state) {
     for (int slot = 0; slot < kHeroSlots; ++slot) {
@@ -47,13 +53,20 @@ void LargestBattleFrame(benchmark::State& state) {
 
     state.SetIterationTime(elapsed.count());
     milliseconds.push_back(elapsed.count() * 1000);
+    if (std::ranges::all_of(heroes, running)) withThreeSkills.push_back(milliseconds.back());
     drawCalls = std::max(drawCalls, picture.scene.Batches().size());
   }
   if (!hud.IsFighting()) state.SkipWithError("the battle ended");
 
-  std::ranges::sort(milliseconds);
-  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  if (withThreeSkills.empty()) return state.SkipWithError("the three skills never ran together");
+  const auto report = [&state](std::vector<double>& times, const std::string& name) {
+    std::ranges::sort(times);
+    state.counters[name + "median_ms"] = times[times.size() / 2];
+    state.counters[name + "p99_ms"] = times[times.size() * 99 / 100];
+  };
+  report(milliseconds, "");
+  report(withThreeSkills, "three_skills_");
+  state.counters["three_skills_frames"] = static_cast<double>(withThreeSkills.size());
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(LargestBattleFrame)

@@ -14,6 +14,7 @@ namespace tavin::battle {
 // Ids in the people table.
 enum Cast : int {
   kVornKaizer = 1,
+  kKoKaRozedov = 2,
   kMiliena = 3,
   kKajar = 7,
   kFamilia = 11,

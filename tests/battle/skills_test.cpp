@@ -144,6 +144,41 @@ TEST_F(SkillTest, HitsShareOutThePoolAndNoMore) {
   EXPECT_LT(kTough * std::ssize(Enemies()) - Field().Enemies().TotalHP(), 500);
 }
 
+// Each arrow of the volley bursts with an explosion of its own, so several burn at once, and they all hurt.
+TEST_F(SkillTest, TheVolleyBurstsOnceForEachArrowAndThenEnds) {
+  FightHarmless({.heroes = {{kExceed}}});
+  HeroAt().m_llAttack = 0;
+  const auto blasts = [&] {
+    std::size_t shown = 0;
+    for (const Frame* frame : Field().GetEffect(HeroAt().m_nSkillExploreEffect).frames) {
+      shown += FindAll(frame->name).size();
+    }
+    return shown;
+  };
+  FireSkill(0);
+  std::size_t most = 0;
+  WaitUntil([&] {
+    most = std::max(most, blasts());
+    return most > 0 && !HeroAt().GetSkill().IsUnderWay();
+  });
+  EXPECT_GT(most, 1u);
+  EXPECT_TRUE(std::ranges::any_of(Enemies(), IsHurt));
+  EXPECT_EQ(blasts(), 0u);
+}
+
+TEST_F(SkillTest, TheWhirlwindHopsFiveTimesAndThenShowsTheHero) {
+  FightHarmless({.heroes = {{kKoKaRozedov}}});
+  Wait(500);
+  TakeSounds();
+  FireSkill(0);
+  WaitUntil([&] { return HeroAt().GetSkill().IsUnderWay(); });
+  EXPECT_FALSE(HeroAt().Body().IsVisible());
+  WaitUntil([&] { return !HeroAt().GetSkill().IsUnderWay(); });
+  EXPECT_TRUE(HeroAt().Body().IsVisible());
+  Wait(1000);
+  EXPECT_EQ(std::ranges::count(TakeSounds(), "bullet2.ogg"), 5);
+}
+
 TEST_F(SkillTest, TheShieldStopsAllDamageUnderIt) {
   FightHarmless({.soldiers = {0, 2, 0}, .heroes = {{kVornKaizer}}});
   FireSkill(0);
