@@ -28,17 +28,19 @@ void PurchaseTotals(FieldStream& stream) {
   stream.Amount(g_nPurchaseCount, kLargestTally);
 }
 
-void PurchaseHistoryFileRecords(FieldStream& stream) {
-  for (MagicStone& purchase : g_pMagicStoneData) {
-    stream.Amount(purchase.m_nAmount);
-    stream.DateTime(purchase);
-  }
+// One entry of the history: the stones first, then when they were bought.
+void PurchaseHistoryFileRecord(FieldStream& stream, MagicStone& purchase) {
+  stream.Amount(purchase.m_nAmount);
+  stream.DateTime(purchase);
 }
 
 const SaveFile kResourceFile{"Resource.txt", ResourceFileRecord};
 const SaveFile kMagicFile{"Magic.txt", [](FieldStream& stream) { stream.Amount(g_nMagicStone); }};
 const SaveFile kPurchaseFile{"Purchase.txt", PurchaseTotals};
-const SaveFile kHistoryFile{"MagicHistory.txt", PurchaseHistoryFileRecords};
+const SaveFile kHistoryFile{"MagicHistory.txt", [](FieldStream& stream) {
+                              for (MagicStone& purchase : g_pMagicStoneData)
+                                PurchaseHistoryFileRecord(stream, purchase);
+                            }};
 
 }  // namespace
 
