@@ -157,7 +157,7 @@ TEST_F(Purchases, TheHistoryListsTheFirstFiftyInTwoColumnsWithoutGaps) {
   Open(SceneId::kPurchaseHistory);
   EXPECT_EQ(HistoryLines().size(), 50);
   const std::pair<int, Vec2> places[]{
-      {1, {604.7, 900}}, {25, {604.7, 180}}, {26, {1280, 900}}, {50, {1280, 180}}};
+      {1, {604.7, 915}}, {25, {604.7, 195}}, {26, {1280, 915}}, {50, {1280, 195}}};
   for (const auto& [purchase, place] : places) {
     EXPECT_LT(Distance(Find(Format("magicstone : %d [ 2024-3-5 9:7:2 ]", purchase)).Center(), place), 0.1)
         << purchase;

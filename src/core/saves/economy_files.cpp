@@ -28,6 +28,7 @@ void PurchaseTotals(FieldStream& stream) {
   stream.Amount(g_nPurchaseCount, kLargestTally);
 }
 
+// One entry of the history: the stones first, then when they were bought.
 void PurchaseHistoryFileRecord(FieldStream& stream, MagicStone& purchase) {
   stream.Amount(purchase.m_nAmount);
   stream.DateTime(purchase);

@@ -60,7 +60,7 @@ void KDiction::OpenPage(BookPage page) {
 void KDiction::OpenCard(const Card& card, BookPage page) {
   AllClear();
   CallSmallBtn();
-  m_pContents->Add<CardDetail>({}, card, [this, page] { OpenPage(page); });
+  m_pContents->Add<CardDetail>({}, card, [this, page] { QuitClick(page); });
 }
 
 void KDiction::ShowConstellation(BookPage page) {

@@ -18,6 +18,8 @@ class KDiction : public FittedLayer {
   // Both answer a tap, and replace whatever was on show.
   void OpenPage(BookPage page);
   void OpenCard(const Card& card, BookPage page);
+  // Closes the open card and shows its page again.
+  void QuitClick(BookPage page) { OpenPage(page); }
   void ShowConstellation(BookPage page);
   void HomeClick();
 

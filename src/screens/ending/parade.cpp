@@ -13,9 +13,12 @@ constexpr float kSwaySeconds = 0.5f;
 constexpr float kBuildingScale = 4.5f;
 constexpr float kLowestFeet = 30;
 
+// Whoever has left the screen is gone for good.
+void EndingMoveFinished(Node& marcher) { marcher.RemoveFromParent(); }
+
 void March(Sprite* marcher, float endX, int seconds) {
   marcher->Run(Sequence(MoveTo(static_cast<float>(seconds), {endX, marcher->Position().y}),
-                        Call([marcher] { marcher->RemoveFromParent(); })));
+                        Call([marcher] { EndingMoveFinished(*marcher); })));
 }
 
 // They queue up beyond the right edge, and one leaves by the left each second.

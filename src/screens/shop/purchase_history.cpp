@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kPurchaseLine = "magicstone : %d [ %d-%d-%d %d:%d:%d ]";
 constexpr int kLinesPerColumn = 25;
 constexpr int kLineSpacing = 30;
-constexpr int kFirstLineAboveCenter = 360;  // The book lies in the middle, however tall the screen.
+// The book lies in the middle, however tall the screen, and its pages' borders dip towards the foot.
+constexpr int kFirstLineAboveCenter = 375;
 
 }  // namespace
 

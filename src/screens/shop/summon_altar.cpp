@@ -43,10 +43,13 @@ void SummonAltar::Open(Calling calling) {
 
 void SummonAltar::StartSummonEffect(std::function<void()> finished) {
   m_nMagicSoundID = PlayEffectSound("Magic.ogg", /*loop=*/true);
-  m_pCircle->Run(Sequence(Animate(NumberedFrames("magiccircle", 6), kSecondsPerFrame), Call([this, finished] {
-                            StopHum();
-                            StartFireEffect(finished);
-                          })));
+  m_pCircle->Run(Sequence(Animate(NumberedFrames("magiccircle", 6), kSecondsPerFrame),
+                          Call([this, finished] { SummonEffectFinish(finished); })));
+}
+
+void SummonAltar::SummonEffectFinish(std::function<void()> finished) {
+  StopHum();
+  StartFireEffect(std::move(finished));
 }
 
 void SummonAltar::StopHum() { StopEffectSound(std::exchange(m_nMagicSoundID, 0)); }

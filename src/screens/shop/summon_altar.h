@@ -27,6 +27,7 @@ class SummonAltar : public Node {
   void Clear();
 
  private:
+  void SummonEffectFinish(std::function<void()> finished);
   void StartFireEffect(std::function<void()> finished);
   void ShowSpeech(const Sprite& figure, std::string_view speech);
   void ShowRating(const Rating& rating);
