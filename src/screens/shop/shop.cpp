@@ -181,7 +181,7 @@ void KShop::BuyMagicStoneClick(int pack) {
 
 void KShop::BuyResourceClick(int package) {
   CallSmallBtn();
-  m_nResourcePackage = package;
+  m_nResourcePackTag = package;
   if (g_nMagicStone < kResourcePackages[package].stones) return ShowDialogue(GAME_MSG_SHORT_OF_STONES);
   ShowDialogue(GAME_MSG_CONFIRM_RESOURCES);
   ButtonDisable();
@@ -204,7 +204,7 @@ void KShop::ShowDialogue(GAME_MSG message) {
   // A summon costs just what the smallest pack holds, so that picture serves as its price.
   if (pack || isSummon) m_pMessageBox->AddPicture(kStonePage.offers[pack.value_or(0)].picture, 2);
   if (message == GAME_MSG_CONFIRM_RESOURCES || message == GAME_MSG_RESOURCES_BOUGHT) {
-    m_pMessageBox->AddPicture(kResourcePage.offers[m_nResourcePackage].picture, 1);
+    m_pMessageBox->AddPicture(kResourcePage.offers[m_nResourcePackTag].picture, 1);
   }
 }
 
@@ -217,7 +217,7 @@ void KShop::OKClick() {
     BuyMagicStone(*pack);
   } else if (message == GAME_MSG_CONFIRM_RESOURCES) {
     ButtonEnable();
-    CreditResourcePackage(kResourcePackages[m_nResourcePackage]);
+    CreditResourcePackage(kResourcePackages[m_nResourcePackTag]);
     m_pCounters->SetResourceTTF();
     ShowDialogue(GAME_MSG_RESOURCES_BOUGHT);
   } else if (message == GAME_MSG_CONFIRM_HERO_SUMMON) {

@@ -67,7 +67,7 @@ class KShop : public FittedLayer {
   Label* m_pPurchaseTotal = nullptr;
   Menu* m_pHome = nullptr;
 
-  int m_nResourcePackage = 0;     // The one last tapped.
+  int m_nResourcePackTag = 0;     // The one last tapped.
   bool m_bAwaitingStore = false;  // From OK until the answer has been dealt with.
 };
 
