@@ -145,7 +145,8 @@ JNIEXPORT void RENDERER(RendererNativeResume)(JNIEnv* env, jobject) {
 
 // What the Java part reports, from any thread.
 
-JNIEXPORT void ACTIVITY(GoogleGameServiceSingnSuccess)(JNIEnv*, jobject) {
+JNIEXPORT void JNICALL
+Java_com_rarezizorarid_LANTERNVAULTS_LANTERNVAULTS_GoogleGameServiceSingnSuccess(JNIEnv*, jobject) {
   g_bSignedIn = true;
   OnSignIn();
 }
