@@ -205,15 +205,16 @@ void ResultPanel::ShowSoldierLesson(int kind, const Lesson& lesson) {
   const float h = m_WinSize.height;
   const Size frame = FrameSize("EXP_gauge_bar.png");
   // Each kind's row is two gauges high, and its level-up sign stands a gauge above the row's gauge.
-  const float row = 2 * static_cast<float>(kind);
-  const float gaugeY = h / 2 - (row + 1.7f) * frame.height;
+  constexpr float kGaugeDrop = 1.7f;  // In gauge heights below the middle, for the first row.
+  const float gaugeDrop = 2 * static_cast<float>(kind) + kGaugeDrop;
+  const float gaugeY = h / 2 - gaugeDrop * frame.height;
   // The texts start clear of the icons, however long their numbers are.
   const Placement label{
       .at = {kGaugeLeft + 30, h / 2 - kLabelDrops[kind] * RowUnit()}, .z = kContentZ, .anchor = Vec2{0, 0.5}};
 
   switch (lesson.kind) {
     case Lesson::Kind::kExperience: AddLabel(label, GainText(kSoldierGain, lesson), {.size = 25}); break;
-    case Lesson::Kind::kLevelUp: StartLevelUpMove(4.5, -(row + 0.7f) * frame.height); break;
+    case Lesson::Kind::kLevelUp: StartLevelUpMove(4.5, -(gaugeDrop - 1) * frame.height); break;
     case Lesson::Kind::kAtLimit:
       AddLabel(label, Format(kSoldierAtLimit[kind], lesson.record->m_nLevel),
                {.size = 25, .box = {frame.width, 60}, .align = TextAlign::kLeft})
