@@ -2,28 +2,11 @@
 // frames may leave clear margins, so what decides whether she covers the counters is where her pixels lie.
 #include <gtest/gtest.h>
 
-#include <optional>
-
+#include "support/painted.h"
 #include "support/town_player.h"
 
 namespace tavin {
 namespace {
-
-// The part of the screen that a frame of one sprite, unscaled and upright, actually paints.
-Rect PaintedBox(const Rect& box, std::string_view frame) {
-  std::optional<Rect> painted;
-  for (const engine::Piece& piece : engine::GetFrame(frame).pieces) {
-    const Rect area{box.origin + piece.area.origin, piece.area.size};
-    if (!painted) {
-      painted = area;
-      continue;
-    }
-    const Vec2 low{std::min(painted->Left(), area.Left()), std::min(painted->Bottom(), area.Bottom())};
-    const Vec2 high{std::max(painted->Right(), area.Right()), std::max(painted->Top(), area.Top())};
-    painted = Rect{low, {high.x - low.x, high.y - low.y}};
-  }
-  return painted.value_or(Rect{box.origin, {}});
-}
 
 class StatueRoom : public testing::Test, public TownPlayer {};
 
