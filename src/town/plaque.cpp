@@ -18,7 +18,7 @@ Plaque::Plaque(std::string_view text, float size)
 
 void Plaque::SetText(std::string_view text) {
   m_pLabel->SetText(text);
-  const Size size{m_pLabel->Width() + 2 * kPadding, kPlate.size.height};
+  const Size size{m_pLabel->Width() + 2 * kPadding, kHeight};
   SetContentSize(size);
   m_pPlate->SetContentSize(size);
   m_pLabel->SetPosition(size.Center());

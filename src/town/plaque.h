@@ -9,8 +9,10 @@ namespace tavin {
 
 class Plaque : public Node {
  public:
-  // From either end of the plate to the text.
-  static constexpr float kPadding = 12;
+  // From either end of the plate to the text. Slim, so that a lock's label clears the lock beside it and
+  // the counter below it.
+  static constexpr float kPadding = 8;
+  static constexpr float kHeight = 36;
 
   Plaque(std::string_view text, float size);
 

@@ -88,6 +88,32 @@ TEST_F(HeroesTest, ASaleFromAFullInventoryLeavesAnEmptyLastEntry) {
   EXPECT_EQ(g_pKHERO[299].m_nLevel, 1);
 }
 
+// The question shows the hero before the whole picture of the resources that she fetches, which carries its
+// own number; nothing else is written there.
+TEST_F(HeroesTest, TheSaleQuestionShowsTheHeroBeforeHerPrice) {
+  StartWith({1, 12});
+  TapHero(1);
+  Tap("button_sell.png");
+  ASSERT_EQ(Shown(), GAME_MSG_SELL_HERO);
+  const std::vector<Sighting> seen = OnScreen();
+  // The message is drawn last, over the page that shows the same hero.
+  const auto at = [&](std::string_view frame) {
+    return std::ranges::find_if(seen.rbegin(), seen.rend(),
+                                [&](const Sighting& part) { return part.frame == frame; });
+  };
+  const auto price = at("resources100000.png");
+  const auto hero = at(g_pKHERO[1].m_strFrame);
+  ASSERT_NE(price, seen.rend());
+  ASSERT_NE(hero, seen.rend());
+  EXPECT_GT(price, hero);
+  EXPECT_EQ(price->box.size, FrameSize("resources100000.png"));
+  EXPECT_TRUE(price->box.Intersects(hero->box));
+  const Rect window = Find("window_messege.png");
+  EXPECT_FALSE(std::ranges::any_of(seen, [&](const Sighting& part) {
+    return part.text && part.text->find("0,000") != std::string::npos && part.box.Intersects(window);
+  }));
+}
+
 TEST_F(HeroesTest, SynthesisUsesUpATwinUntilTheCapIsReached) {
   StartWith({1, 2, 1, 1, 1, 1, 1, 1, 1}, [] {
     g_nSlotHeroID = {8, 2, -1};

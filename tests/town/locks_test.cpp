@@ -1,4 +1,5 @@
 // The locks, the rise of the boundary level, and the way to the back side and the ending.
+#include "support/painted.h"
 #include "town/town_test.h"
 
 namespace tavin {
@@ -107,33 +108,71 @@ TEST_F(LocksTest, ClearedLandmarksLeadToTheEndingEvenAfterARelaunch) {
   EXPECT_TRUE(Sees("rizezi_RE_rock_eye001.png"));
 }
 
-TEST_F(LocksTest, NoStackCountShowsThroughALockOrItsLabel) {
-  for (const int level : {0, kFirstBackLevel}) {
-    Start([&] {
+// The labels stand one picture's width from their locks, and under the stacks' counts, which are drawn over
+// them. The pictures are sized so that at every level, with every open tile stacked high, nothing of the
+// locks, their labels, the counters and the counts lies on another.
+TEST_F(LocksTest, LocksLabelsAndCountersKeepClearOfEachOther) {
+  struct Sight {
+    int level;
+    Side side;
+  };
+  for (const auto [level, side] : {Sight{0, kFrontSide}, Sight{2, kFrontSide}, Sight{4, kFrontSide},
+                                   Sight{5, kBackSide}, Sight{8, kBackSide}, Sight{9, kBackSide}}) {
+    SCOPED_TRACE(level);
+    Start([level, side] {
       SetBoundaryLevel(level);
       PaintWholeSide(kBackSide);
-      ForEachOnDisc([](TilePos at) {
-        PutStack(kWell, 2, at);
-        PutStack(kGrass, 3, at, kBackSide);
+      SetTotals(999'999'999'999);
+      g_nMagicStone = 99'999;
+      OpenBoundary(side);
+      ForEachOnDisc([side](TilePos at) {
+        if (TileAt(at, side).m_nState == TILE_STATE_OPEN) PutStack(kWell, 888, at, side);
       });
     });
-    if (level == kFirstBackLevel) Flip();
-    const std::vector<Sighting> seen = OnScreen();
-    const auto isLock = [](const Sighting& part) {
-      return part.frame.value_or("").starts_with("lock_") || part.text.value_or("").starts_with("[");
-    };
-    int locks = 0;
-    for (auto lock = seen.begin(); lock != seen.end(); ++lock) {
-      if (!isLock(*lock)) continue;
-      ++locks;
-      EXPECT_TRUE(std::none_of(lock + 1, seen.end(),
-                               [&](const Sighting& count) {
-                                 return count.text && std::isdigit(count.text->front()) &&
-                                        count.box.Intersects(lock->box);
-                               }))
-          << level << ' ' << lock->frame.value_or(*lock->text);
+    if (side == kBackSide) Flip();
+
+    std::vector<std::pair<Rect, std::string>> locks, labels, plates, counts;
+    for (const Sighting& seen : OnScreen()) {
+      const std::string frame = seen.frame.value_or(""), text = seen.text.value_or("");
+      if (frame.starts_with("lock_")) locks.emplace_back(PaintedBox(seen.box, frame), frame);
+      if (frame == "caption_plate.png") plates.emplace_back(seen.box, frame);
+      if (text.starts_with("[")) labels.emplace_back(seen.box, text);
+      if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+        counts.emplace_back(seen.box, text);
+      if (frame == "ether7.png" || frame == "anu7.png" || frame == "quaq7.png" || frame == "magicstone2.png")
+        plates.emplace_back(PaintedBox(seen.box, frame), frame);
     }
-    EXPECT_EQ(locks, 15);
+    ASSERT_EQ(locks.size(), level == kLastLevel ? 7u : 9u);
+    ASSERT_EQ(labels.size(), locks.size() - 3);
+    EXPECT_GT(counts.size(), 20u);
+
+    const auto apart = [](const auto& some, const auto& others) {
+      for (const auto& [box, name] : some) {
+        for (const auto& [other, otherName] : others) {
+          if (&box == &other) continue;
+          EXPECT_FALSE(box.Intersects(other)) << name << " on " << otherName;
+        }
+      }
+    };
+    apart(locks, plates);
+    apart(plates, plates);
+    apart(counts, locks);
+    apart(counts, labels);
+    for (const auto& [lock, name] : locks) {
+      EXPECT_LE(lock.Top(), WinSize().height) << name;
+    }
+
+    // Beside each label, at its height, stands its lock.
+    for (const auto& [label, text] : labels) {
+      const bool resource = text.starts_with("[awake") || text == "[Vadivedav]" || text == "[Vide razuz]";
+      const bool wide = side == kBackSide && (resource || level == kLastLevel);
+      const float gap = FrameSize("lock_resources1.png").width * (wide ? 1.5f : 1);
+      const Vec2 lockAt = label.Center() + Vec2{resource ? gap : -gap, 0};
+      EXPECT_TRUE(std::ranges::any_of(locks, [&](const auto& lock) {
+        return std::abs(lock.first.Center().x - lockAt.x) < 1 &&
+               std::abs(lock.first.Center().y - lockAt.y) < 1;
+      })) << text;
+    }
   }
 }
 

@@ -187,13 +187,11 @@ void MessageBox::SetRecruitMSG() {
   AddCloseButton();
 }
 
+// The hero stands before the heap of resources that she fetches, whose number the picture bears to her right.
 void MessageBox::SetSellHeroMSG() {
   HeroPanel& heroes = m_hud.Heroes();
-  // Only the picture's heap: its words are the shop's, whose package holds more quark than a hero fetches.
-  constexpr Rect kHeap{{0, 0}, {200, 130}};
-  m_window.Add<Sprite>({.at = {-110, 190}, .scale = kPicture.scale}, heroes.PickedHero().m_strFrame);
-  m_window.Add<NineSliceSprite>({.at = {110, 170}}, GetFrame("resources100000.png"), kHeap, kHeap);
-  m_window.AddAmounts(kHeroSalePrice, 45);
+  m_window.Add<Sprite>({.at = kPicture.at + Vec2{50, 0}}, "resources100000.png");
+  m_window.Add<Sprite>(kPicture, heroes.PickedHero().m_strFrame);
   m_window.AddMessage(town_text::kSellHero, MessageWindow::kTextPlace - Vec2{0, 40});
   AddOKAndNO([&heroes] { heroes.SellPickedHero(); });
 }

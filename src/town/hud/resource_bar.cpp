@@ -61,7 +61,7 @@ ResourceBar::ResourceBar(KHUD& hud)
 
 void ResourceBar::InitResourceUI() {
   const auto [width, height] = WinSize();
-  const float top = height - 40;
+  const float top = height - 30;
   m_hud.Add<Sprite>({.at = {100, top}, .z = 5, .scale = 1.2}, "magicstone2.png");
   m_stones.label = m_hud.Add<Plaque>({.at = {222, top}, .z = 1}, "0", kCounterTextSize);
 

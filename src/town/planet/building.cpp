@@ -54,8 +54,14 @@ void SetRandumOnTheGround(PlanetSide& side, KICon& row) {
   side.CheckAchievements(row.m_nUID);
   SaveTileOBJFile();
   SaveHouse();
-  side.GetLocks().CheckObjLock();
-  side.GetLocks().CheckPupulationLock();
+  Locks& locks = side.GetLocks();
+  if (side.Which() == kFrontSide) {
+    locks.CheckObjLock();
+    locks.CheckPupulationLock();
+  } else {
+    locks.CheckPupulationLock();
+    locks.CheckObjLock();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "town/planet/ground.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/catalogue.h"
@@ -9,6 +10,7 @@ namespace tavin {
 namespace {
 
 constexpr float kObjectScale = 0.6f;
+constexpr std::array kBatchZ{5, 4};  // By side.
 
 // Always above the ground, and a lower row in front of a higher one.
 int ObjectZOrder(TilePos at) { return 400 + at.x * (at.x - kGridSize) - at.y; }
@@ -17,7 +19,7 @@ int ObjectZOrder(TilePos at) { return 400 + at.x * (at.x - kGridSize) - at.y; }
 
 Ground::Ground(Node& layer, Side side)
     : m_side(side), m_pNewObjMarker(layer.Add<Sprite>({.z = 220, .visible = false}, "dd1.png")) {
-  auto* batch = layer.Add<BatchNode>({.z = 5}, "OBJ_LIST.plist");
+  auto* batch = layer.Add<BatchNode>({.z = kBatchZ[side]}, "OBJ_LIST.plist");
   const Frame& bare = batch->Frames().Get("k40.jpg");
   ForEachOnDisc([&](TilePos at) {
     View(at) = {

@@ -1,6 +1,7 @@
 #include "town/planet/hand.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -19,6 +20,7 @@ constexpr int kLandmarkSlackTiles = 2;  // A landmark's picture spreads over its
 constexpr int kRefundDivisor = 10;
 constexpr float kCarriedScale = 2;
 constexpr float kLargeCarriedScale = 0.25f;
+constexpr std::array kCarriedZ{60, 201};  // By side.
 
 bool IsBuilding(const KICon& row) { return row.m_nUID < kFirstNaturalUID; }
 
@@ -32,7 +34,9 @@ GAME_MSG MenuOf(const KICon& row) {
 }  // namespace
 
 Hand::Hand(PlanetSide& side)
-    : m_side(side), m_pPickedOBJSprite(side.Add<Sprite>({.z = 60, .visible = false}, "petherpen.png")) {}
+    : m_side(side),
+      m_pPickedOBJSprite(
+          side.Add<Sprite>({.z = kCarriedZ[side.Which()], .visible = false}, "petherpen.png")) {}
 
 KObject& Hand::PickedStack() const { return ObjectAt(m_pickedTile, m_side.Which()); }
 

@@ -26,8 +26,8 @@ constexpr std::array<LockLook, kLockKinds> kLooks{{
 constexpr std::array kSecondsPerFrame{0.3f, 0.5f};  // By side.
 constexpr std::array kLandmarkLabels{"[Vadivedav]", "[Didozazo]", "[Vorid]", "[Vide razuz]"};
 constexpr int kFirstCrackLevel = 2;
-constexpr int kLockZ =
-    51;  // Over the stacks' counts, which would otherwise show through a lock or its label.
+constexpr int kLockZ = 45;
+constexpr float kLockScale = 0.5f;
 
 // From the middle of the planet: resource locks on the left, population on the right, dungeon locks above.
 Vec2 OffsetOf(Lock lock, int scope) {
@@ -39,10 +39,11 @@ Vec2 OffsetOf(Lock lock, int scope) {
   return {along + 20, reach + 1.5 * halfWidth};
 }
 
-// On a low screen the dungeon locks stay in sight, and the others' labels below the counters.
+// On a screen flatter than 16:9 the dungeon locks stay in sight, and the others' labels below the counters.
 Vec2 PlaceOf(Lock lock, int scope) {
   const Vec2 at = WinSize().Center() + OffsetOf(lock, scope);
-  const float headroom = lock.kind == kDungeonLock ? 35 : 100;
+  const float headroom =
+      lock.kind == kDungeonLock ? FrameSize(kLooks[lock.kind].shutFrame).height * kLockScale / 2 : 100;
   return {at.x, std::min(at.y, WinSize().height - headroom)};
 }
 
@@ -57,7 +58,7 @@ std::string LabelOf(Lock lock) {
 Locks::Locks(PlanetSide& side) : m_side(side) {
   for (const Lock lock : kAllLocks) {
     ViewOf(lock) = {
-        side.Add<Sprite>({.z = kLockZ, .scale = 0.5, .visible = false}, kLooks[lock.kind].shutFrame),
+        side.Add<Sprite>({.z = kLockZ, .scale = kLockScale, .visible = false}, kLooks[lock.kind].shutFrame),
         side.Add<Plaque>({.z = kLockZ, .visible = false}, "0", 30)};
   }
   DrawDefaultTileLayer();
@@ -90,14 +91,15 @@ void Locks::ShowLock() {
   }
 }
 
+// One picture's width from the lock, whatever the label's; the locks' pictures are drawn wide enough for the
+// longest label to clear them.
 void Locks::ShowLabel(Lock lock) {
   const View& view = ViewOf(lock);
   const bool left = lock.kind == kResourceLock;
   const bool wide = left ? m_side.Which() == kBackSide : LandmarkOf(lock).has_value();
   view.label->SetText(LabelOf(lock));
-  const float clearOfLock = (view.picture->BoundingBox().size.width + view.label->Width()) / 2;
-  const float gap = std::max(view.picture->Width() * (wide ? 1.5f : 1), clearOfLock);
-  view.label->ShowAt(view.picture->Position() + Vec2{left ? -gap : gap, 0});
+  const double gap = view.picture->Width() * (wide ? 1.5 : 1);
+  view.label->ShowAt(view.picture->Position() + Vec2{static_cast<float>(left ? -gap : gap), 0});
 }
 
 void Locks::Check(LockKind kind) {

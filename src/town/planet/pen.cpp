@@ -1,5 +1,6 @@
 #include "town/planet/pen.h"
 
+#include <array>
 #include <utility>
 
 #include "core/progress.h"
@@ -9,11 +10,18 @@
 #include "town/planet/planet_side.h"
 
 namespace tavin {
+namespace {
+
+// By side: the far side lifts the pen and what it carries over everything it draws.
+constexpr std::array kPenZ{59, 200};
+constexpr std::array kNibZ{60, 201};
+
+}  // namespace
 
 Pen::Pen(PlanetSide& side)
     : m_side(side),
-      m_pPenSprite(side.Add<Sprite>({.z = 59, .visible = false}, "petherpen.png")),
-      m_pNib(side.Add<Sprite>({.z = 60, .scale = 0.5, .visible = false}, "petherpen.png")) {}
+      m_pPenSprite(side.Add<Sprite>({.z = kPenZ[side.Which()], .visible = false}, "petherpen.png")),
+      m_pNib(side.Add<Sprite>({.z = kNibZ[side.Which()], .scale = 0.5, .visible = false}, "petherpen.png")) {}
 
 void Pen::TakeUp(const KICon& row) {
   CallSmallBtn();
