@@ -159,15 +159,19 @@ void Army::CheckSkillAttack() {
   for (const auto& hero : m_heroes) hero->GetSkill().CheckSkillAttack();
 }
 
-void Army::SortAndCollide() {
+void Army::Sort() {
   // The gauges of heroes and the pet leave the field with their bodies.
   if (m_pet) m_pet->SortPet();
   for (const auto& hero : m_heroes) hero->SortHero();
   // Of the soldiers, only warriors move.
   ForEachLiving(m_soldiers[kWarrior], &Soldier::SortSoldier);
+}
 
-  ForEachLiving(m_heroes, &Hero::HeroCollide);
-  ForEachLiving(m_soldiers[kWarrior], &Soldier::WarriorCollide);
+void Army::HeroCollide() { ForEachLiving(m_heroes, &Hero::HeroCollide); }
+
+void Army::WarriorCollide() { ForEachLiving(m_soldiers[kWarrior], &Soldier::WarriorCollide); }
+
+void Army::SortAndCollideCreatures() {
   for (const Group<Creature>& copies : m_creatures) {
     ForEachLiving(copies, &Creature::SortLifeCreature);
     ForEachLiving(copies, &Creature::SummonCollide);

@@ -54,8 +54,11 @@ class Army {
   void StartGame();
   void TakeTurns();
   void CheckSkillAttack();
-  void SortAndCollide();
+  void Sort();
+  void HeroCollide();
   void CheckSniperEffectROT();
+  void WarriorCollide();
+  void SortAndCollideCreatures();
   void CageEnemies();
 
  private:
