@@ -161,10 +161,12 @@ class SonicBlade : public Skill {
     if (!StartSkillLoadEffect("bullet2.ogg")) return;
     m_bSkillActive = true;
     m_hero.Body().Hide();
+    // The blades are over before their burst, and the burst strikes as long as it shows.
     for (EffectSprite* blade : m_pSkillLoadEffect) {
       blade->Play(FindTargetPos().value_or(Vec2{}), 0.2f, [this, blade] {
-        m_bSkillActive = false;
         m_hero.Body().Show();
+        RefillPool();
+        m_bSkillActive = true;
         ExplodeAndEnd(blade->Position(), kQuickFrameSeconds);
       });
     }
