@@ -16,6 +16,7 @@ enum Cast : int {
   kVornKaizer = 1,
   kKoKaRozedov = 2,
   kMiliena = 3,
+  kZeca = 4,
   kLyLy = 6,
   kKajar = 7,
   kFamilia = 11,

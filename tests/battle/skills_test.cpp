@@ -95,8 +95,7 @@ TEST_P(EverySkillTest, KeepsItsPromiseAndEndsAndTheHeroFightsOn) {
 
   EXPECT_FALSE(hero.GetSkill().IsUnderWay() || hero.GetSkill().IsLasting());
   EXPECT_TRUE(hero.Body().IsVisible());
-  // Zeca's poison is the one thing that outlasts its skill.
-  EXPECT_EQ(Observe() & (kHold | kShield | kGrowth | (promise.hero == "Zeca" ? 0u : kBurn)), 0u);
+  EXPECT_EQ(Observe() & (kHold | kShield | kGrowth | kBurn), 0u);
 
   if (hero.m_nType == HUMAN_TYPE_SUPPORT_HERO) {
     Ally& patient = SoldierAt(kSniper);
@@ -217,6 +216,21 @@ TEST_F(SkillTest, EveryBurstShowsAndStrikes) {
     EXPECT_GT(strikes, 0) << hero.m_strName;
     EXPECT_FALSE(showing()) << hero.m_strName;
   }
+}
+
+// The forest's poison lingers for the skill's duration, counted from the forest's start, and then wears off.
+TEST_F(SkillTest, TheForestsPoisonLastsItsDuration) {
+  FightHarmless({.heroes = {{kZeca}}});
+  Hero& hero = HeroAt();
+  hero.m_llAttack = 0;
+  Wait(2500);
+  FireSkill(0);
+  WaitUntil([&] { return std::ranges::any_of(Enemies(), &Enemy::IsBurning); });
+  Wait(hero.m_nSkillDuration - 600);
+  EXPECT_TRUE(std::ranges::any_of(Enemies(), &Enemy::IsBurning));
+  Wait(700);
+  EXPECT_TRUE(std::ranges::none_of(Enemies(), &Enemy::IsBurning));
+  EXPECT_FALSE(hero.GetSkill().IsLasting());
 }
 
 TEST_F(SkillTest, TheWhirlwindHopsFiveTimesAndThenShowsTheHero) {
