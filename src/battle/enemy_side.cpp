@@ -19,11 +19,6 @@ void EnemySide::Enlist(std::unique_ptr<Enemy> enemy) {
 
 int EnemySide::Remaining(int group) const { return group < std::ssize(m_remaining) ? m_remaining[group] : 0; }
 
-bool EnemySide::AnyFighterAlive() const {
-  return std::ranges::any_of(m_everyone,
-                             [](const Enemy* enemy) { return !enemy->IsDead() && !enemy->IsHealer(); });
-}
-
 std::int64_t EnemySide::TotalHP() const {
   std::int64_t total = 0;
   for (const Enemy* enemy : m_everyone) total = SaturatingAdd(total, enemy->m_llHP);

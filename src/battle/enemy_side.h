@@ -23,7 +23,6 @@ class EnemySide {
   int Remaining(int group) const;
   int Standing() const { return static_cast<int>(m_everyone.size()) - m_nDeathNum; }
   bool AnyAlive() const { return Standing() > 0; }
-  bool AnyFighterAlive() const;
   std::int64_t TotalHP() const;
   void CountDeath(const Enemy& enemy);
 

@@ -62,9 +62,12 @@ void BattleField::Fight() {
   m_enemies.CheckDotDamage();
   m_enemies.CheckSkillAttack();
 
-  m_army.SortAndCollide();
+  m_army.Sort();
+  m_army.HeroCollide();
   m_army.CheckSniperEffectROT();
   m_enemies.CheckSniperEffectROT();
+  m_army.WarriorCollide();
+  m_army.SortAndCollideCreatures();
   m_army.CageEnemies();
   m_enemies.Sort();
   m_labels.Space(m_army, m_enemies);

@@ -95,29 +95,29 @@ TEST_P(ArmyTest, HealersNoticeThatTheyHaveWon) {
   EXPECT_EQ(Hud().BattleState(), BATTLE_STATE_WIN);
 }
 
-TEST_P(ArmyTest, HealersWhoCannotBeKilledLoseInTheEnd) {
-  Enlist({.soldiers = {0, 0, 20}, .soldierLevel = 150});
-  Fight(GetParam());
-  EXPECT_FALSE(FightToResult());
-  EXPECT_EQ(SoldierRow(kWizard).m_nOwnedCount, 20);
-}
-
-TEST_P(ArmyTest, AFightThatCouldStillBeWonIsNeverCalledOff) {
+// Only a death or the player ends a fight: healers who can't be killed, and a hero who gets nowhere, fight on
+// for as long as the player watches, and then the exit button takes them home.
+TEST_P(ArmyTest, AFightThatCannotBeWonGoesOnUntilThePlayerRetreats) {
   Enlist({});
-  // An attacker who gets nowhere, a summoner who waits for the player's tap, and a reviver who does.
-  for (const int hero : {kEquire, kBarock, kEigar}) {
-    Equip({.soldiers = {0, 1, 1}, .heroes = {{hero}}});
+  const Forces lineups[] = {
+      {.soldiers = {0, 0, 20}},
+      {.soldiers = {0, 1, 1}, .heroes = {{kEquire}}},
+  };
+  for (const Forces& forces : lineups) {
+    Equip(forces);
     Fight(GetParam());
     DisarmEnemies();
-    Disarm(HeroAt());
-    Slay(SoldierAt(kSniper));
-    Wait(3 * Stalemate::kSeconds * 1000);
-    EXPECT_TRUE(Hud().IsFighting()) << HeroAt().m_strName;
+    for (Ally* ally : Allies().Everyone()) Disarm(*ally);
+    if (!Allies().Heroes().empty()) Slay(SoldierAt(kSniper));
+    Wait(5 * 60'000);
+    EXPECT_TRUE(Hud().IsFighting()) << "lineup " << &forces - lineups;
 
-    Slay(HeroAt());
-    Wait((Stalemate::kSeconds + 2) * 1000);
-    EXPECT_GE(Hud().BattleState(), BATTLE_STATE_LOSE) << HeroAt().m_strName;
+    Tap("exit.png");
+    Tap("button_ok2.png");
+    WaitForScene("KMainStage");
   }
+  EXPECT_EQ(SoldierRow(kWizard).m_nOwnedCount, 1);
+  EXPECT_EQ(SoldierRow(kSniper).m_nOwnedCount, 0);
 }
 
 TEST_P(ArmyTest, ADeathIsCountedBeforeTheCounterAndTheLossAreLookedAt) {

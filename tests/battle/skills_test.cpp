@@ -1,4 +1,5 @@
 // The heroes' skills, each fired by its button.
+#include <limits>
 #include <tuple>
 
 #include "battle_fixture.h"
@@ -94,8 +95,7 @@ TEST_P(EverySkillTest, KeepsItsPromiseAndEndsAndTheHeroFightsOn) {
 
   EXPECT_FALSE(hero.GetSkill().IsUnderWay() || hero.GetSkill().IsLasting());
   EXPECT_TRUE(hero.Body().IsVisible());
-  // Zeca's poison is the one thing that outlasts its skill.
-  EXPECT_EQ(Observe() & (kHold | kShield | kGrowth | (promise.hero == "Zeca" ? 0u : kBurn)), 0u);
+  EXPECT_EQ(Observe() & (kHold | kShield | kGrowth | kBurn), 0u);
 
   if (hero.m_nType == HUMAN_TYPE_SUPPORT_HERO) {
     Ally& patient = SoldierAt(kSniper);
@@ -138,8 +138,9 @@ TEST_F(SkillTest, HitsShareOutThePoolAndNoMore) {
   HeroAt().m_nSkillPowerBase = 500;
   FireSkill(0);
   WaitUntil([&] { return IsHurt(Enemies().front()); });
+  // The first hit takes a fiftieth, and every hit deals just what it takes from the pool.
   EXPECT_EQ(kTough - Enemies()[0]->m_llHP, 10);
-  EXPECT_LE(kTough - Enemies().back()->m_llHP, 9);
+  EXPECT_EQ(kTough * std::ssize(Enemies()) - Field().Enemies().TotalHP(), 500 - HeroAt().m_nSkillPower);
   WaitUntil([&] { return !HeroAt().GetSkill().IsActive(); });
   EXPECT_LT(kTough * std::ssize(Enemies()) - Field().Enemies().TotalHP(), 500);
 }
@@ -164,6 +165,72 @@ TEST_F(SkillTest, TheVolleyBurstsOnceForEachArrowAndThenEnds) {
   EXPECT_GT(most, 1u);
   EXPECT_TRUE(std::ranges::any_of(Enemies(), IsHurt));
   EXPECT_EQ(blasts(), 0u);
+}
+
+// A burst shows for as long as it plays, and strikes while it shows: the whirlwind's through its hops, the
+// blades' and the laser's after them, and each of the golem's two on its own.
+TEST_F(SkillTest, EveryBurstShowsAndStrikes) {
+  struct Case {
+    int hero;
+    int bursts;
+  };
+  Enlist({});
+  for (const auto [uid, expected] :
+       {Case{kKoKaRozedov, 1}, Case{kLyLy, 1}, Case{kMurdoch, 1}, Case{kFamilia, 2}}) {
+    Equip({.heroes = {{uid}}});
+    Fight(FieldKind::kNigrum, 3);
+    ToughenEnemies();
+    DisarmEnemies();
+    Hero& hero = HeroAt();
+    hero.m_llAttack = 0;
+    // So that what comes before the burst, in a crowd, leaves something for it.
+    hero.m_nSkillPowerBase = hero.m_nSkillPower = std::numeric_limits<int>::max();
+    // Hits and the enemies' own effects show the same pictures, so only the skills stay in sight.
+    for (int plane = 0; plane < static_cast<int>(Plane::kCount); ++plane) {
+      if (plane != static_cast<int>(Plane::kSkills)) Field().On(static_cast<Plane>(plane)).Hide();
+    }
+    const FrameList& frames = Field().GetEffect(hero.m_nSkillExploreEffect).frames;
+    const auto showing = [&] {
+      return std::ranges::any_of(frames, [&](const Frame* frame) { return Sees(frame->name); });
+    };
+
+    FireSkill(0);
+    int bursts = 0;
+    int strikes = 0;
+    bool shown = false;
+    int pool = hero.m_nSkillPower;
+    int quietFrames = 0;
+    WaitUntil([&] {
+      const bool spent = std::exchange(pool, hero.m_nSkillPower) > pool;
+      if (showing()) {
+        bursts += !std::exchange(shown, true);
+        strikes += spent;
+      } else {
+        shown = false;
+      }
+      // A second missile may still be on its way.
+      quietFrames = hero.GetSkill().IsUnderWay() ? 0 : quietFrames + 1;
+      return bursts > 0 && quietFrames > kStepsPerSecond;
+    });
+    EXPECT_EQ(bursts, expected) << hero.m_strName;
+    EXPECT_GT(strikes, 0) << hero.m_strName;
+    EXPECT_FALSE(showing()) << hero.m_strName;
+  }
+}
+
+// The forest's poison lingers for the skill's duration, counted from the forest's start, and then wears off.
+TEST_F(SkillTest, TheForestsPoisonLastsItsDuration) {
+  FightHarmless({.heroes = {{kZeca}}});
+  Hero& hero = HeroAt();
+  hero.m_llAttack = 0;
+  Wait(2500);
+  FireSkill(0);
+  WaitUntil([&] { return std::ranges::any_of(Enemies(), &Enemy::IsBurning); });
+  Wait(hero.m_nSkillDuration - 600);
+  EXPECT_TRUE(std::ranges::any_of(Enemies(), &Enemy::IsBurning));
+  Wait(700);
+  EXPECT_TRUE(std::ranges::none_of(Enemies(), &Enemy::IsBurning));
+  EXPECT_FALSE(hero.GetSkill().IsLasting());
 }
 
 TEST_F(SkillTest, TheWhirlwindHopsFiveTimesAndThenShowsTheHero) {

@@ -3,7 +3,9 @@
 namespace tavin::bot {
 namespace {
 
-// Healers on both sides can keep a fight going for ever, and then a player retreats.
+// A fight that the army can't win goes on until the player leaves, so the bot retreats: once the enemy's hit
+// points have stopped falling, or when healers on both sides keep it going for ever.
+constexpr std::int64_t kHopeMilliseconds = 30'000;
 constexpr std::int64_t kPatienceMilliseconds = 300'000;
 
 double Share(std::int64_t part, std::int64_t whole) {
@@ -20,13 +22,20 @@ Outcome Fight(BattlePlayer& player, bool firingSkills) {
   const std::vector<battle::Ally*> mustered = army.Everyone();  // Summoned creatures come later.
   const std::int64_t enemyHP = enemies.TotalHP();
   const std::int64_t start = player.Game().UnixMilliseconds();
+  std::int64_t lowestHP = enemyHP;
+  std::int64_t lastBlow = start;
 
   player.WaitUntil(
       [&, &skills = player.Hud().Skills()] {
         for (int slot = 0; firingSkills && slot < kHeroSlots; ++slot) {
           if (skills.IsReady(slot)) player.FireSkill(slot);
         }
-        return !hud.IsFighting() || player.Game().UnixMilliseconds() - start > kPatienceMilliseconds;
+        const std::int64_t now = player.Game().UnixMilliseconds();
+        if (enemies.TotalHP() < lowestHP) {
+          lowestHP = enemies.TotalHP();
+          lastBlow = now;
+        }
+        return !hud.IsFighting() || now - lastBlow > kHopeMilliseconds || now - start > kPatienceMilliseconds;
       },
       BattlePlayer::kLongestBattle);
 

@@ -129,5 +129,21 @@ TEST(StartingTroops, WinTheFirstStageOfTheFirstGateAndOfTheFirstBuilding) {
   }
 }
 
+// Healers who can't be killed and can't kill: the game lets them fight on, and the bot leaves by the exit
+// button once the enemy has stopped losing hit points.
+TEST(Retreat, EndsAFightThatCannotBeWon) {
+  BattlePlayer player;
+  player.Enlist({.soldiers = {0, 0, 10}});
+  player.EnterGate(1, 1);
+  player.WaitForFight();
+  for (battle::Enemy* enemy : player.Field().Enemies().Everyone()) enemy->m_llAttack = 0;
+  const Outcome outcome = Fight(player);
+  EXPECT_FALSE(outcome.won);
+  EXPECT_NEAR(outcome.fightSeconds, 30, 1);
+  EXPECT_EQ(outcome.armyLeft, 1);
+  player.GoHome();
+  EXPECT_EQ(SoldierRow(kWizard).m_nOwnedCount, 10);
+}
+
 }  // namespace
 }  // namespace tavin::bot

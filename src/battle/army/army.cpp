@@ -10,9 +10,8 @@
 namespace tavin::battle {
 namespace {
 
-// Among the support heroes.
+// The summoner, among the support heroes.
 constexpr int kSummonerClass = 1;
-constexpr int kReviverClass = 4;
 
 template <typename T, typename Step>
 void ForEachLiving(const Group<T>& group, Step step) {
@@ -97,23 +96,6 @@ bool Army::IsBeaten() const {
 
 bool Army::AnyAlive() const { return !std::ranges::all_of(m_everyone, &Ally::IsDead); }
 
-int Army::Standing() const { return static_cast<int>(std::ranges::count(m_everyone, false, &Ally::IsDead)); }
-
-bool Army::CanDoHarm() const {
-  const auto anyHero = [this](int classNo, bool fallenToo) {
-    return std::ranges::any_of(m_heroes, [=](const auto& hero) {
-      return hero->Is(HUMAN_TYPE_SUPPORT_HERO, classNo) && (fallenToo || !hero->IsDead());
-    });
-  };
-  // The reviver raises soldiers and heroes, but neither the pet nor a creature.
-  const bool reviver = anyHero(kReviverClass, false);
-  return anyHero(kSummonerClass, reviver) || std::ranges::any_of(m_everyone, [=](const Ally* ally) {
-           if (ally->m_nType == HUMAN_TYPE_BASE_WIZARD || ally->m_nType == HUMAN_TYPE_SUPPORT_HERO)
-             return false;
-           return !ally->IsDead() || (reviver && (ally->IsSoldier() || ally->IsHero()));
-         });
-}
-
 // Creatures
 
 bool Army::HasRoomFor(int creatureRow) const {
@@ -177,15 +159,19 @@ void Army::CheckSkillAttack() {
   for (const auto& hero : m_heroes) hero->GetSkill().CheckSkillAttack();
 }
 
-void Army::SortAndCollide() {
+void Army::Sort() {
   // The gauges of heroes and the pet leave the field with their bodies.
   if (m_pet) m_pet->SortPet();
   for (const auto& hero : m_heroes) hero->SortHero();
   // Of the soldiers, only warriors move.
   ForEachLiving(m_soldiers[kWarrior], &Soldier::SortSoldier);
+}
 
-  ForEachLiving(m_heroes, &Hero::HeroCollide);
-  ForEachLiving(m_soldiers[kWarrior], &Soldier::WarriorCollide);
+void Army::HeroCollide() { ForEachLiving(m_heroes, &Hero::HeroCollide); }
+
+void Army::WarriorCollide() { ForEachLiving(m_soldiers[kWarrior], &Soldier::WarriorCollide); }
+
+void Army::SortAndCollideCreatures() {
   for (const Group<Creature>& copies : m_creatures) {
     ForEachLiving(copies, &Creature::SortLifeCreature);
     ForEachLiving(copies, &Creature::SummonCollide);

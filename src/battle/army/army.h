@@ -45,9 +45,6 @@ class Army {
   // Creatures alone don't keep a battle going.
   bool IsBeaten() const;
   bool AnyAlive() const;
-  int Standing() const;
-  // Whether anyone alive attacks, or can call up or raise somebody who does.
-  bool CanDoHarm() const;
 
   // The summoner's skill: the row of the best creature that a roll below its level allows, or -1.
   int SetSummonCreature(int heroLevel) const;
@@ -57,8 +54,11 @@ class Army {
   void StartGame();
   void TakeTurns();
   void CheckSkillAttack();
-  void SortAndCollide();
+  void Sort();
+  void HeroCollide();
   void CheckSniperEffectROT();
+  void WarriorCollide();
+  void SortAndCollideCreatures();
   void CageEnemies();
 
  private:

@@ -89,10 +89,7 @@ void KDungeonHUD::Update() {
     case BATTLE_STATE_START_SIGN:
       if (Common::Since(m_nLoadingFieldTime) > kStartAnimationTime) StartShowGame();
       break;
-    case BATTLE_STATE_FIGHT:
-      m_field.Fight();
-      CheckStalemate();
-      break;
+    case BATTLE_STATE_FIGHT: m_field.Fight(); break;
     case BATTLE_STATE_WIN:
       if (Common::Since(m_nGameOVERDelayTime) > kResultDelay) m_result.StartGameWin([this] { Settle(true); });
       break;
@@ -123,15 +120,6 @@ void KDungeonHUD::StartGameFinish() {
   m_pStartSign->Run(Sequence(MoveTo(0.5f, {-m_pStartSign->Width(), WinSize().height / 2}),
                              Call([this] { m_pStartSign->Hide(); })));
   m_nBattleState = BATTLE_STATE_FIGHT;
-}
-
-// The army is the one that came to take the field, so it loses a fight that can't be finished.
-void KDungeonHUD::CheckStalemate() {
-  if (++m_fightFrames % kStepsPerSecond != 0 || !IsFighting()) return;
-  const Army& army = m_field.Allies();
-  // Enemy healers give up by themselves once they are alone and whole.
-  const bool canWin = army.CanDoHarm() || !m_field.Enemies().AnyFighterAlive();
-  if (m_stalemate.Observe(canWin, army.Standing())) SetGameResult(BATTLE_STATE_LOSE);
 }
 
 void KDungeonHUD::SetGameResult(BATTLE_STATE result) {

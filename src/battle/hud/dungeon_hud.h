@@ -12,7 +12,6 @@
 #include "battle/hud/result_panel.h"
 #include "battle/hud/roster_panel.h"
 #include "battle/hud/skill_buttons.h"
-#include "battle/stalemate.h"
 
 namespace tavin::battle {
 
@@ -50,7 +49,6 @@ class KDungeonHUD : public Layer {
   void StartGame();
   void StartShowGame();
   void StartGameFinish();
-  void CheckStalemate();
   void Settle(bool win);
   Casualties CountCasualties() const;
 
@@ -63,8 +61,6 @@ class KDungeonHUD : public Layer {
   bool m_bSettled = false;
   std::int32_t m_nLoadingFieldTime = 0;
   std::int32_t m_nGameOVERDelayTime = 0;
-  int m_fightFrames = 0;
-  Stalemate m_stalemate;
   BattleSound m_sound;
 
   RosterPanel m_roster;

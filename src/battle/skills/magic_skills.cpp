@@ -90,11 +90,11 @@ class PsychicLaser : public Skill {
     m_bSkillActive = true;
     const EffectSprite& cannon = *m_pSkillOBJEffect;
     FirstFire().SetScale(ScaleByLevel(FirstFire(), 0.15f));
+    // The burst ends the skill when it is over, so that it shows, and strikes, for as long as it plays.
     FirstFire().Play(cannon.Position() + Vec2{cannon.Width(), cannon.Height() / 4}, 0.3f, [this] {
       StartLasting();
       ExplodeAndEnd(FirstFire().Position(), kEffectFrameSeconds);
       m_pSkillOBJEffect->Hide();
-      EndSkill();
     });
   }
 };

@@ -116,19 +116,20 @@ class PlasmaSphere : public Skill {
   }
 };
 
-// Zeca. A forest springs up where he stood. Its poison has no end: they will finally die.
+// Zeca. A forest springs up where he stood, and its poison lingers for the skill's duration.
 class ForestWalk : public Skill {
  public:
   ForestWalk(BattleField& field, Hero& hero)
       : Skill(field, hero, {.startsOnGround = true, .touch = {kHit | kBurn, kBurn}}) {}
 
  private:
+  // The lasting part is left running when the forest is gone: its duration, counted from the forest's start,
+  // is what ends the poison.
   void StartSkillEFFinish(std::optional<Vec2> /*target*/) override {
     if (!StartSkillLoadEffect("laser7.ogg")) return;
     m_bSkillActive = true;
     m_hero.Body().Hide();
     FirstLoad().Play(HeroPosition(), kQuickFrameSeconds, [this] {
-      m_nSkillStartTime.reset();
       m_hero.Body().Show();
       EndSkill();
     });
@@ -161,10 +162,12 @@ class SonicBlade : public Skill {
     if (!StartSkillLoadEffect("bullet2.ogg")) return;
     m_bSkillActive = true;
     m_hero.Body().Hide();
+    // The blades are over before their burst, and the burst strikes as long as it shows.
     for (EffectSprite* blade : m_pSkillLoadEffect) {
       blade->Play(FindTargetPos().value_or(Vec2{}), 0.2f, [this, blade] {
-        m_bSkillActive = false;
         m_hero.Body().Show();
+        RefillPool();
+        m_bSkillActive = true;
         ExplodeAndEnd(blade->Position(), kQuickFrameSeconds);
       });
     }
