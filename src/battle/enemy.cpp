@@ -1,7 +1,5 @@
 #include "battle/enemy.h"
 
-#include <algorithm>
-
 #include "battle/field.h"
 #include "battle/hud/dungeon_hud.h"
 #include "core/clock.h"
@@ -15,10 +13,6 @@ constexpr float kLongShot = 500;
 constexpr int kDotInterval = 100;
 
 }  // namespace
-
-Vec2 Enemy::InSight(Vec2 place) const {
-  return {std::min(place.x, WinSize().width - FrameSize(m_strFrame).width * m_fScale / 2), place.y};
-}
 
 void Enemy::AddEffects(int debuffPicture) {
   m_pDamageEffect = m_field.AddEffect(Plane::kHits, m_nDamageEffect);

@@ -46,8 +46,6 @@ class Enemy : public Unit {
  protected:
   using Unit::Unit;
 
-  // Brings a starting place in from the right edge, until the whole body is on the screen.
-  Vec2 InSight(Vec2 place) const;
   void AddEffects(int debuffPicture);
   // Null once it has let go of its target.
   Ally* Target() const;

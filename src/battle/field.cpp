@@ -34,7 +34,6 @@ void BattleField::SetHudLayer(Scene& scene) {
   const EnemyRows rows = SetEnemy();
   m_enemies.Sort();
   m_army.Muster();
-  m_labels.Space(m_army, m_enemies);
   m_pHUD->FieldSet(rows);
 }
 
@@ -70,7 +69,6 @@ void BattleField::Fight() {
   m_army.SortAndCollideCreatures();
   m_army.CageEnemies();
   m_enemies.Sort();
-  m_labels.Space(m_army, m_enemies);
 }
 
 void BattleField::CheckBattleState() {

@@ -10,7 +10,6 @@
 #include "battle/army/army.h"
 #include "battle/effects.h"
 #include "battle/enemy_side.h"
-#include "battle/label_spacer.h"
 #include "battle/stage.h"
 #include "core/engine.h"
 
@@ -92,7 +91,6 @@ class BattleField : public Layer {
   EffectLibrary m_effects;
   Army m_army;
   EnemySide m_enemies;
-  LabelSpacer m_labels;
 };
 
 }  // namespace tavin::battle

@@ -14,7 +14,14 @@ constexpr float kJoltSeconds = 0.1f;
 constexpr float kReturnSeconds = 0.2f;
 constexpr int kFarthestDepth = 3;
 constexpr float kLabelSize = 25;
-constexpr float kLabelLineHeight = 28;
+
+// The rear ranks stand at the screen's edges, some of them half beyond. Their labels are brought in just far
+// enough to be read whole; every other label stands where it belongs.
+Vec2 OnScreen(Vec2 place, float width) {
+  const float half = width / 2;
+  place.x = std::max(std::min(place.x, WinSize().width - half), half);
+  return place;
+}
 
 }  // namespace
 
@@ -31,7 +38,7 @@ void Unit::AddShadow(float drop, float scale) {
   SortBody();
 }
 
-void Unit::AddGauge(std::string_view barFrame, Color labelColor, Color outline) {
+void Unit::AddGauge(std::string_view barFrame, Color labelColor, std::optional<Color> outline) {
   m_pHPTTF = m_field.On(Plane::kLabels)
                  .Add<Label>({}, "0", TextStyle{.size = kLabelSize, .color = labelColor, .outline = outline});
   m_pHPProgress =
@@ -112,23 +119,8 @@ void Unit::PlaceGauge(float labelRise, float barRise, std::string_view caption) 
     // Measuring lays the text out, and one digit is about as wide as another.
     if (m_pHPTTF->Text().size() != oldLength) m_labelWidth = m_pHPTTF->Width();
   }
-  m_labelRise = labelRise;
-  m_pHPTTF->SetPosition(LabelBox(m_labelLine.value_or(0)).Center());
+  m_pHPTTF->SetPosition(OnScreen(Above(labelRise), m_labelWidth));
   m_pHPProgress->SetPosition(Above(barRise));
-}
-
-// The label of a living unit at the field's edge stays on the screen.
-Rect Unit::LabelBox(int line) const {
-  const Size size{m_labelWidth, kLabelSize};
-  Vec2 origin = Above(m_labelRise + static_cast<float>(line) * kLabelLineHeight) - size.Center();
-  if (!IsDead()) origin.x = std::max(std::min(origin.x, WinSize().width - size.width), 0.0f);
-  return {origin, size};
-}
-
-void Unit::SetLabelLine(std::optional<int> line) {
-  m_labelLine = line;
-  m_pHPTTF->SetVisible(line.has_value());
-  if (line) m_pHPTTF->SetPosition(LabelBox(*line).Center());
 }
 
 void Unit::ShowGauge(bool visible) {

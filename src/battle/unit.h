@@ -79,12 +79,6 @@ class Unit : public Human {
   void Lunge(float seconds, Vec2 aim, EffectSprite::Callback arrived);
   void ReturnHome(EffectSprite::Callback arrived);
 
-  // Its label stands so many lines above its usual place; on none, it is hidden. Not for soldiers.
-  std::optional<int> LabelLine() const { return m_labelLine; }
-  void SetLabelLine(std::optional<int> line);
-  Rect LabelBox(int line) const;
-  Rect BarBox() const { return m_pHPProgress->BoundingBox(); }
-
   UNIT_STATE m_nState = UNIT_STATE_READY;
   bool m_bTargeted = false;  // Claimed by an attacker; the others look for someone else first.
   bool m_bStunned = false;   // Held by a skill.
@@ -95,7 +89,7 @@ class Unit : public Human {
   // Setting up, the body first.
   void AddBody(std::string_view frame, Vec2 at, float scale);
   void AddShadow(float drop, float scale);
-  void AddGauge(std::string_view barFrame, Color labelColor, Color outline);
+  void AddGauge(std::string_view barFrame, Color labelColor, std::optional<Color> outline);
   void GrowToLevel(int level, int steps);
 
   // Takes damage and healing, and shows the result on the bar.
@@ -134,8 +128,6 @@ class Unit : public Human {
   Size m_size;
   std::int32_t m_nLastActionTime = 0;
   std::optional<std::int64_t> m_shownHP;
-  std::optional<int> m_labelLine = 0;
-  float m_labelRise = 0;
   float m_labelWidth = 0;
 };
 

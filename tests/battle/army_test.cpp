@@ -27,6 +27,24 @@ TEST_P(ArmyTest, EveryKindOfAttackerWinsAloneAgainstTheHarmless) {
   }
 }
 
+// Each form's gauge goes by the height of its own picture, the second cat's by a third of it, and stays on
+// the screen.
+TEST_P(ArmyTest, APetsGaugeStandsAsHighAsItsPicture) {
+  Enlist({});
+  for (const int form : {kRagon, kRacon, kParagon, kDraco, kDracona, kDraga}) {
+    Equip({.soldiers = {1, 0, 0}, .pet = {form, 10}});
+    Fight(GetParam());
+    const Pet& pet = *Allies().LivingPet();
+    const float rise = form == kRacon ? pet.Height() / 3 : pet.Height();
+    const Rect label = Find(Format("LV%d%s[%llu]", pet.m_nLevel, pet.m_strName, pet.m_llHP));
+    const Rect bar = Find("number_gauge.png");
+    EXPECT_NEAR(label.Center().x, pet.Position().x, 1) << form;
+    EXPECT_NEAR(label.Center().y, pet.Position().y + rise + 50, 1) << form;
+    EXPECT_NEAR(bar.Center().y, pet.Position().y + rise, 1) << form;
+    EXPECT_LE(label.Top(), WinSize().height) << form;
+  }
+}
+
 TEST_P(ArmyTest, SearchesPreferTheUnclaimedAndTheEarlierGroup) {
   Enlist({.soldiers = {0, 0, 1}});
   Fight(GetParam());

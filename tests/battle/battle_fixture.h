@@ -30,7 +30,10 @@ enum Cast : int {
   kVora = 28,
   kRagon = 46,
   kRacon = 47,
+  kParagon = 48,
   kDraco = 50,
+  kDracona = 52,
+  kDraga = 53,
 
   kShooterBoss = 49,
   kCasterBoss = 51,

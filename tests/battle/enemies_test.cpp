@@ -39,20 +39,45 @@ TEST_F(EnemyTest, NigrumGrowOnceForEachLevel) {
   EXPECT_EQ(FindAll(Format("LV3%s[%d]", row.m_strName, hp)).size(), 3u);
 }
 
-TEST_F(EnemyTest, LabelsAreWholeAndApartHoweverManyEnemiesStand) {
+// The Nigrum stand in three columns, each a scatter of whole steps of 11 either side of its line.
+TEST_F(EnemyTest, NigrumStartInTheirColumnsEvenBeyondTheRightEdge) {
   Enlist({.soldiers = {1, 0, 0}});
-  for (const int stage : {1, 15}) {
-    EnterGate(1, stage);
-    std::vector<Rect> labels;
-    for (const Sighting& seen : OnScreen()) {
-      if (!seen.text || !seen.text->ends_with("]")) continue;
-      EXPECT_LE(seen.box.Right(), WinSize().width + 1) << *seen.text;
-      EXPECT_TRUE(
-          std::ranges::none_of(labels, [&](const Rect& box) { return box.Contains(seen.box.Center()); }));
-      labels.push_back(seen.box);
+  EnterGate(3, 15);
+  constexpr std::array kColumnDivisors{1.7, 1.3, 1.7, 1.1, 1.1, 1.7, 1.3, 1.7, 1.3, 1.7, 1.1, 1.1};
+  bool anyBeyond = false;
+  for (const Enemy* enemy : Enemies()) {
+    const double steps = (enemy->Position().x - WinSize().width / kColumnDivisors[enemy->Kind()]) / 11;
+    EXPECT_NEAR(steps, std::round(steps), 0.01) << enemy->m_strName;
+    EXPECT_LE(std::abs(steps), 18.01) << enemy->m_strName;
+    anyBeyond |= enemy->Position().x + enemy->ScaledWidth() / 2 > WinSize().width;
+  }
+  EXPECT_TRUE(anyBeyond);
+}
+
+// However many stand, each label is shown over its body, and is only brought in from the screen's edges.
+TEST_F(EnemyTest, EveryLivingEnemyShowsItsLabelAtItsPlace) {
+  Enlist({.soldiers = {1, 0, 0}});
+  for (const auto& [field, stage] :
+       {std::pair{FieldKind::kNigrum, 1}, {FieldKind::kNigrum, 15}, {FieldKind::kBoss, 1}}) {
+    Fight(field, stage);
+    Wait(100);
+    ASSERT_TRUE(Hud().IsFighting());
+    const std::vector<Enemy*>& enemies = Enemies();
+    ASSERT_GT(enemies.size(), field == FieldKind::kNigrum && stage == 15 ? 100u : 2u);
+    for (const Enemy* enemy : enemies) {
+      if (enemy->IsDead()) continue;
+      const std::string text = Format(field == FieldKind::kNigrum ? "LV%d%s[%llu]" : "L%d%s[%llu]",
+                                      enemy->m_nLevel, enemy->m_strName, enemy->m_llHP);
+      const std::vector<Rect> boxes = FindAll(text);
+      const auto standsOver = [&](const Rect& box) {
+        const float half = box.size.width / 2;
+        const float x = std::clamp(enemy->Position().x, half, WinSize().width - half);
+        return std::abs(box.Center().x - x) < 1 &&
+               std::abs(box.Center().y - (enemy->Position().y + enemy->Height() + 50)) < 1;
+      };
+      EXPECT_TRUE(field == FieldKind::kBoss || std::ranges::any_of(boxes, standsOver)) << text;
+      EXPECT_FALSE(boxes.empty()) << text;
     }
-    // A small fight shows them all.
-    EXPECT_GE(labels.size(), 8u) << stage;
   }
 }
 

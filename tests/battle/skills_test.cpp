@@ -260,6 +260,21 @@ TEST_F(SkillTest, TheShieldStopsAllDamageUnderIt) {
   EXPECT_TRUE(outside.IsDead());
 }
 
+// On the boss field the shield's bearer is named just over its head while the shield stands.
+TEST_F(SkillTest, TheShieldNamesItsBearerOnTheBossField) {
+  Enlist({.soldiers = {0, 2, 0}, .heroes = {{kVornKaizer, 3}}});
+  Fight(FieldKind::kBoss);
+  ToughenEnemies();
+  DisarmEnemies();
+  FireSkill(0);
+  WaitUntil([&] { return HeroAt().GetSkill().IsAuraOn(); });
+  Wait(20);
+  const Hero& hero = HeroAt();
+  const Rect label = Find(Format("%s   L : %d ", hero.m_strName, hero.m_nLevel));
+  EXPECT_NEAR(label.Center().x, hero.Position().x, 1);
+  EXPECT_NEAR(label.Center().y, hero.Position().y + hero.Height(), 1);
+}
+
 TEST_F(SkillTest, AHeroWhoDiesMidSkillHoldsNobody) {
   FightHarmless({.soldiers = {0, 1, 0}, .heroes = {{kEquire}}});
   FireSkill(0);

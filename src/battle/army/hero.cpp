@@ -203,7 +203,7 @@ void Hero::SpreadAura() {
       hero->m_pHPTTF->Hide();
     }
   }
-  if (m_field.Rules().auraShowsItsHero) Relabel(Format("%s   L : %d ", m_strName, m_nLevel), Height() + 50);
+  if (m_field.Rules().auraShowsItsHero) Relabel(Format("%s   L : %d ", m_strName, m_nLevel), Height());
 }
 
 void Hero::OnDeath() {

@@ -52,9 +52,9 @@ void Pet::Sound(const Cry& cry) { m_field.Hud().PlayEffectSound(cry.file, cry.fo
 
 void Pet::StartGame() { RestartInterval(100 * Index()); }
 
-// The forms are drawn at very different scales, so the gauge goes by the height on the screen.
+// The gauge goes by the picture's own height, whatever the scale; the second cat form's is a third of it.
 void Pet::SortPet() {
-  const float rise = Height() * m_fScale / 2 + 20;
+  const float rise = Index() == kCatLine && Form() == 1 ? Height() / 3 : Height();
   PlaceGauge(rise + 50, rise);
 }
 

@@ -50,8 +50,8 @@ Vec2 Boss::DrawPlace() const {
   const Vec2 place = PlaceInColumn(x, 11, Index(), wide ? DrawWideScatter(Index()) : DrawScatter());
 
   if (IsTimer()) return {w - FrameSize(m_strFrame).width / 2, h / 2};
-  if (IsLandmark(dungeon) && Index() == 0) return InSight({place.x, h / 2});
-  return InSight(m_field.OnGround(place));
+  if (IsLandmark(dungeon) && Index() == 0) return {place.x, h / 2};
+  return m_field.OnGround(place);
 }
 
 void Boss::StartGame() {

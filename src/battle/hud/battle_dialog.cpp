@@ -31,7 +31,12 @@ constexpr std::array<PetNews, kPetLines * kPetForms> kPetNews{{
     {"Dracona evolve into Draga!", 1},
 }};
 
-Size TextBox(const Sprite& window) { return {window.Width() - 140, window.Height()}; }
+// Every text of the box is laid out in one box: the message window, less a margin. At the window's middle and
+// left-aligned 20 to the right, a text starts 40 inside the window's left edge and may run to its right edge.
+Size TextBox() {
+  const Size window = FrameSize("window_messege.png");
+  return {window.width - 40, window.height};
+}
 
 }  // namespace
 
@@ -68,7 +73,7 @@ void BattleDialog::ShowDialogueBox(GAME_MSG message) {
 void BattleDialog::ShowRetreat() {
   const float drop = m_pWindow->Height() / 4;
   m_pContents->Add<Label>({.at = m_WinSize.Center()}, kRetreatQuestion,
-                          TextStyle{.size = 40, .box = TextBox(*m_pWindow)});
+                          TextStyle{.size = 40, .box = TextBox()});
   ShowOK(FromCenter(-m_pOKMenu->Width(), -drop));
   m_pNOMenu->ShowAt(FromCenter(m_pNOMenu->Width(), -drop));
 }
@@ -76,9 +81,8 @@ void BattleDialog::ShowRetreat() {
 void BattleDialog::ShowMagicStones() {
   const Size stone = FrameSize("magicstone2.png");
   m_pContents->Add<Sprite>({.at = FromCenter(0, 2 * stone.height)}, "magicstone2.png");
-  // The count starts beside the stone, however many digits it has.
-  m_pContents->Add<Label>({.at = FromCenter(stone.width * 0.75, 2 * stone.height), .anchor = Vec2{0, 0.5}},
-                          Format("X %d piece", g_nRewardMagicStone), TextStyle{.size = 50});
+  m_pContents->Add<Label>({.at = FromCenter(2 * stone.width, 2 * stone.height)},
+                          Format("X %d piece", g_nRewardMagicStone), TextStyle{.size = 50, .box = TextBox()});
   ShowText(Format(kStoneReward, g_nRewardMagicStone), stone.height);
 }
 
@@ -94,7 +98,7 @@ void BattleDialog::ShowPet(GAME_MSG message) {
 
 void BattleDialog::ShowText(std::string_view text, float drop) {
   m_pContents->Add<Label>({.at = FromCenter(20, -drop)}, text,
-                          TextStyle{.size = 50, .box = TextBox(*m_pWindow), .align = TextAlign::kLeft});
+                          TextStyle{.size = 50, .box = TextBox(), .align = TextAlign::kLeft});
 }
 
 void BattleDialog::ShowOK(Vec2 place) { m_pOKMenu->ShowAt(place); }

@@ -179,9 +179,7 @@ void ResultPanel::ShowWin(const Spoils& spoils) {
 void ResultPanel::ShowHeroLesson(int slot, const Lesson& lesson) {
   constexpr std::array kLabelRises{-1.0f, 0.5f, 1.8f};
   constexpr std::array kLevelUpRises{-130.0f, 50.0f, 200.0f};
-  // The text starts where the gauge does, so that seven-digit numbers stay on the board.
-  const Placement label{
-      .at = FromCenter(25, kLabelRises[slot] * RowUnit()), .z = kContentZ, .anchor = Vec2{0, 0.5}};
+  const Placement label{.at = FromCenter(330, kLabelRises[slot] * RowUnit()), .z = kContentZ};
   const Gauge& gauge = m_heroGauges[slot];
 
   gauge.bar->SetPercent(ExpPercent(*lesson.record));
@@ -189,10 +187,7 @@ void ResultPanel::ShowHeroLesson(int slot, const Lesson& lesson) {
     case Lesson::Kind::kExperience: AddLabel(label, GainText(kHeroGain, lesson), {.size = 25}); break;
     case Lesson::Kind::kLevelUp: StartLevelUpMove(1.7, kLevelUpRises[slot]); break;
     case Lesson::Kind::kAtLimit:
-      // Too long for a line, so it takes the gauge's place as well.
-      AddLabel({.at = {gauge.frame->Position().x + 30, m_skills.Portrait(slot).Position().y}, .z = kContentZ},
-               Format(kHeroAtLimit, lesson.record->m_nLevel),
-               {.size = 25, .box = {gauge.frame->Width(), 100}});
+      AddLabel(label, Format(kHeroAtLimit, lesson.record->m_nLevel), {.size = 25});
       gauge.frame->Hide();
       gauge.bar->Hide();
       break;
@@ -201,26 +196,21 @@ void ResultPanel::ShowHeroLesson(int slot, const Lesson& lesson) {
 
 void ResultPanel::ShowSoldierLesson(int kind, const Lesson& lesson) {
   constexpr std::array kLabelDrops{1 / 5.0f, 1 / 1.1f, 1.6f};
+  constexpr std::array kLevelUpRises{-30.0f, -130.0f, -230.0f};
   constexpr float kGaugeLeft = 250;
+  constexpr float kGaugeDrop = 1.7f;  // In gauge heights below the middle, for the first row.
   const float h = m_WinSize.height;
   const Size frame = FrameSize("EXP_gauge_bar.png");
-  // Each kind's row is two gauges high, and its level-up sign stands a gauge above the row's gauge.
-  constexpr float kGaugeDrop = 1.7f;  // In gauge heights below the middle, for the first row.
-  const float gaugeDrop = 2 * static_cast<float>(kind) + kGaugeDrop;
-  const float gaugeY = h / 2 - gaugeDrop * frame.height;
-  // The texts start clear of the icons, however long their numbers are.
-  const Placement label{
-      .at = {kGaugeLeft + 30, h / 2 - kLabelDrops[kind] * RowUnit()}, .z = kContentZ, .anchor = Vec2{0, 0.5}};
+  const Placement label{.at = {m_WinSize.width / 5, h / 2 - kLabelDrops[kind] * RowUnit()}, .z = kContentZ};
 
   switch (lesson.kind) {
     case Lesson::Kind::kExperience: AddLabel(label, GainText(kSoldierGain, lesson), {.size = 25}); break;
-    case Lesson::Kind::kLevelUp: StartLevelUpMove(4.5, -(gaugeDrop - 1) * frame.height); break;
+    case Lesson::Kind::kLevelUp: StartLevelUpMove(4.5, kLevelUpRises[kind]); break;
     case Lesson::Kind::kAtLimit:
-      AddLabel(label, Format(kSoldierAtLimit[kind], lesson.record->m_nLevel),
-               {.size = 25, .box = {frame.width, 60}, .align = TextAlign::kLeft})
-          ->SetPosition(label.at - Vec2{0, 20});
+      AddLabel(label, Format(kSoldierAtLimit[kind], lesson.record->m_nLevel), {.size = 25});
       return;
   }
+  const float gaugeY = h / 2 - (2 * static_cast<float>(kind) + kGaugeDrop) * frame.height;
   AddGauge({kGaugeLeft + frame.width / 2, gaugeY}, *lesson.record);
   const float iconGap = m_field.CurrentStage().IsBossField() ? 50 : 20;
   AddSprite({.at = {kGaugeLeft - iconGap, gaugeY}, .z = kIconZ}, kSoldierIcons[kind]);

@@ -10,6 +10,7 @@ namespace tavin::battle {
 namespace {
 
 constexpr float kDescriptionSize = 25;
+constexpr std::string_view kCaptionPlate = "caption_plate.png";
 
 // The scale at which the longest word fits on a line, so that no number is broken in two.
 float ScaleToFit(const std::string& text, float width) {
@@ -44,8 +45,21 @@ void SkillButtons::SetSkillICON() {
     Label* description =
         AddLabel({.at = at, .z = 100, .scale = scale}, text,
                  {.size = kDescriptionSize, .box = {box.width / scale, box.height / scale}, .outline = kInk});
-    m_buttons[slot] = Button{menu, coolTime, description};
+    m_buttons[slot] = Button{menu, coolTime, description, AddCaptionPlate(*description)};
   }
+}
+
+// A dark glass under the caption's lines, a little wider and taller than they are, and no wider than the
+// button.
+Sprite* SkillButtons::AddCaptionPlate(const Label& caption) const {
+  constexpr Size kPadding{10, 6};
+  const Size plate = FrameSize(kCaptionPlate);
+  const float scale = caption.Scale();
+  const Size text{caption.TextSize().width * scale, caption.TextSize().height * scale};
+  const float width = std::min(text.width + kPadding.width, caption.ContentSize().width * scale);
+  Sprite* sprite = AddSprite({.at = caption.Position(), .z = 99}, kCaptionPlate);
+  sprite->SetScale(width / plate.width, (text.height + kPadding.height) / plate.height);
+  return sprite;
 }
 
 bool SkillButtons::IsReady(int slot) const {
@@ -73,6 +87,7 @@ void SkillButtons::SetAlive(int slot, bool alive) {
   const Button& button = *m_buttons[slot];
   button.menu->SetActive(alive);
   button.description->SetVisible(alive);
+  button.plate->SetVisible(alive);
   button.coolTime->SetVisible(alive);
   button.coolTime->StopAllActions();
   button.coolTime->SetPercent(0);

@@ -33,8 +33,10 @@ class SkillButtons : HudPart {
     Menu* menu;
     ProgressTimer* coolTime;
     Label* description;
+    Sprite* plate;
   };
 
+  Sprite* AddCaptionPlate(const Label& caption) const;
   void HeroSkillClick(int slot);
 
   BattleField& m_field;

@@ -56,9 +56,11 @@ Nigrum::Nigrum(BattleField& field, const Human& row, NIGRUM_KIND kind, int index
   m_nSkillPowerBase = Grow(m_nSkillPowerBase, m_nSkillPowerGrowth, m_nLevel);
 
   const Vec2 place = PlaceInColumn(ColumnX(kBreeds[kind].line), 11, index, DrawScatter());
-  AddBody(m_strFrame, InSight(field.OnGround(place)), m_fScale);
+  AddBody(m_strFrame, field.OnGround(place), m_fScale);
   AddShadow(Height() / 2 * m_fScale, Width() / FrameSize("shadow.png").width);
-  AddGauge("hpgauge_red.png", {125, 10, 10}, kPaper);
+  // Unlike the few of the player's side and the bosses, the Nigrum stand over a hundred strong with every
+  // label shown, and an outline draws each letter nine times.
+  AddGauge("hpgauge_red.png", {125, 10, 10}, std::nullopt);
   AddEffects(m_nDamageEffect);
   Sway(-kSwayDegrees);
 }
@@ -140,6 +142,7 @@ void Nigrum::Cage(const Hero& hero) {
 void Nigrum::Sort() {
   if (IsDead()) return;
   PlaceGauge(Height() + 50, Height());
+  ShowGauge(true);
   m_pDebufEffect->SetPosition(Above(Height()));
   SortBody();
 }

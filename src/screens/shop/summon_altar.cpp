@@ -91,7 +91,9 @@ void SummonAltar::ShowRating(const Rating& rating) {
       m_pNewcomer->Add<Sprite>({.at = place, .z = 1, .scale = rating.rank == Rank::kS ? 3.7f : 2},
                                RankFrame("rank_%s2.png", rating.rank));
   if (rating.sign.empty()) return;
-  m_pNewcomer->Add<Label>({.at = place + Vec2{badge->Width(), 0}}, rating.sign, TextStyle{.size = 200});
+  // Written over the badge.
+  m_pNewcomer->Add<Label>({.at = place + Vec2{badge->Width(), 0}, .z = 2}, rating.sign,
+                          TextStyle{.size = 200});
 }
 
 }  // namespace tavin
