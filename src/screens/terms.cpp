@@ -16,8 +16,6 @@ constexpr std::string_view kTerms =
     "do not delete the game or change your devices. If users lose every contents they purchase in "
     "consequence of deleting the game, the company hold no liability for that.";
 
-constexpr float kTextMargin = 110;
-
 // Just long enough to see the tick appear.
 constexpr int kLeaveDelayMs = 100;
 
@@ -42,9 +40,8 @@ void StipulationLayer::InitProvision() {
   m_pCheckMark = Add<Sprite>({.z = 20}, "terms_check_disable.png");
   m_pCheckMark->SetPosition({140, m_pCheckMark->Height() / 2 + 40});
 
-  Add<Label>(
-      {.at = WinSize().Center(), .z = 10}, kTerms,
-      TextStyle{.size = 45, .box = {width - 2 * kTextMargin, height - 200}, .align = TextAlign::kLeft});
+  Add<Label>({.at = {width / 2 + 20, height / 2}, .z = 10}, kTerms,
+             TextStyle{.size = 45, .box = {width - 40, height - 200}, .align = TextAlign::kLeft});
   SaveStartTime();
 }
 

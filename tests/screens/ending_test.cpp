@@ -1,5 +1,8 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <tuple>
 
 #include "core/catalogue.h"
 #include "core/flow.h"
@@ -69,16 +72,48 @@ TEST_F(TheEnding, TheParadePassesAndTheFlightGoesOnUntilHome) {
   EXPECT_EQ(SceneName(), "KBackSide");
 }
 
-TEST_F(TheEnding, EvenTheGiantsParadeWithTheirFeetOnTheScreen) {
+// Units stand half their unscaled height below the top of the ground, buildings half theirs above it, and the
+// ground is tall enough for the biggest bosses' feet.
+TEST_F(TheEnding, TheParadeMarchesAtItsHeightsAndLeavesAtItsEnds) {
   Visit(SceneId::kEnding);
   PlayToTheParade();
+  const float ground = FrameSize("land.png").height;
+  std::map<std::string, float, std::less<>> heights;
+  for (const KICon& building : g_pKICON)
+    heights[building.m_strFrame] = ground + FrameSize(building.m_strFrame).height / 2;
+  std::string widest;
+  float widestWidth = 0;
+  for (int row = 5; row < std::ssize(g_pKHumanICON); ++row) {
+    const Human& unit = g_pKHumanICON[row];
+    const Size size = FrameSize(unit.m_strFrame);
+    heights[unit.m_strFrame] = ground - size.height / 2;
+    if (unit.m_fScale * size.width > widestWidth)
+      std::tie(widest, widestWidth) = std::tuple(unit.m_strFrame, unit.m_fScale * size.width);
+  }
+
   int queueing = 0;
   for (const Sighting& sighting : Game().Look()) {
-    if (sighting.box.Center().x < WinSize().width) continue;
+    const auto height = sighting.frame ? heights.find(*sighting.frame) : heights.end();
+    if (height == heights.end() || sighting.box.Center().x < WinSize().width) continue;
     ++queueing;
-    EXPECT_GE(sighting.box.Bottom(), 0) << *sighting.frame;
+    SCOPED_TRACE(*sighting.frame);
+    EXPECT_NEAR(sighting.box.Center().y, height->second, 0.5);
+    EXPECT_GE(sighting.box.Bottom(), 0);
   }
   EXPECT_GT(queueing, 400);
+
+  // Even the widest leaves the screen at the same spot, and goes.
+  std::optional<float> lastX;
+  WaitUntil(
+      [&] {
+        const std::vector<Sighting> sightings = Game().Look();
+        const auto found = std::ranges::find(sightings, std::optional(widest), &Sighting::frame);
+        if (found == sightings.end()) return lastX.has_value();
+        lastX = found->box.Center().x;
+        return false;
+      },
+      300'000);
+  EXPECT_NEAR(lastX.value(), -200, 5) << widest;
 }
 
 TEST_F(TheEnding, GoesOnWithoutThePictureOfRizeziStanding) {

@@ -24,6 +24,10 @@ TEST_F(FirstRun, LeadsThroughStoryTermsAndPagesOnlyOnce) {
   EXPECT_THAT(Saved("StartGameTime.txt"),
               ElementsAre(now.m_nYear, now.m_nMonth, now.m_nDay, now.m_nHour, now.m_nMinute, now.m_nSecond));
   EXPECT_FALSE(ReadSave("TavinProvision.txt"));
+  // The terms wrap in a box from 40 units in to the right edge, and keep to its left side.
+  const Rect terms = Find(Texts().at(0));
+  EXPECT_NEAR(terms.Left(), 40, 0.5);
+  EXPECT_LE(terms.Right(), 1920);
   Tap("terms_button_o.png");
   EXPECT_TRUE(Sees("terms_check_enable.png") && !Sees("terms_check_disable.png"));
   Tap("terms_button_o.png");

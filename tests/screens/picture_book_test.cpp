@@ -42,11 +42,19 @@ TEST_F(PictureBook, ShowsRanksAndSigns) {
       {"mark_sword_star.png", "melee_5.png", "rank_b.png", "+"},
       {"mark_bow_star.png", "range_5.png", "rank_a.png", "-"},
       {"mark_wand_star.png", "magic_3.png", "rank_s.png", "+"},
+      // The support heroes among the wizards: the book rates them by its own table, not the shop's.
+      {"mark_wand_star.png", "magic_1.png", "rank_s.png", ""},
+      {"mark_wand_star.png", "magic_4.png", "rank_s.png", ""},
+      {"mark_wand_star.png", "magic_5.png", "rank_s.png", "+"},
       {"mark_brownie_star.png", "quark_2_icon.png", "rank_c.png", ""}};
   Visit(SceneId::kPictureBook, [] { g_bBackSide = true; });
   for (const auto& [page, card, badge, sign] : cases) {
     Tap(page);
     EXPECT_FALSE(Sees("BookFrame.png")) << "a page button closes the open card";
+    const Vec2 place = Find(card).Center();
+    EXPECT_TRUE(std::ranges::any_of(FindAll("frame_" + std::string(badge.substr(5))),
+                                    [&](const Rect& frame) { return Distance(frame.Center(), place) < 0.5; }))
+        << card << " on its page";
     Tap(card);
     EXPECT_TRUE(Sees(badge)) << card;
     EXPECT_EQ(Sees("+"), sign == "+") << card;

@@ -37,7 +37,17 @@ TEST_F(Purchases, EveryPackIsCreditedExactlyOnce) {
   const std::pair<int, int> packs[]{{1100, 10},   {5500, 50},   {11000, 110},
                                     {33000, 360}, {55000, 650}, {99000, 1260}};
   EnterWith(0);
-  EXPECT_TRUE(Sees("purchase magicstone : 0 [Last purchase 0-0-0 0:0:0 ]"));
+  // Along the foot and the head of the screen, in 50-point letters.
+  const Rect purchases = Find("purchase magicstone : 0 [Last purchase 0-0-0 0:0:0 ]");
+  const auto texts = Texts();
+  const auto start =
+      std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("[start"); });
+  ASSERT_NE(start, texts.end());
+  for (const auto& [line, center] :
+       {std::pair(purchases, Vec2{960, 50}), std::pair(Find(*start), Vec2{960, 1030})}) {
+    EXPECT_LT(Distance(line.Center(), center), 0.5);
+    EXPECT_GT(line.size.height, 50);
+  }
   int total = 0;
   int count = 0;
   for (const auto& [won, stones] : packs) {
@@ -157,7 +167,7 @@ TEST_F(Purchases, TheHistoryListsTheFirstFiftyInTwoColumnsWithoutGaps) {
   Open(SceneId::kPurchaseHistory);
   EXPECT_EQ(HistoryLines().size(), 50);
   const std::pair<int, Vec2> places[]{
-      {1, {604.7, 915}}, {25, {604.7, 195}}, {26, {1280, 915}}, {50, {1280, 195}}};
+      {1, {604.7, 900}}, {25, {604.7, 180}}, {26, {1280, 900}}, {50, {1280, 180}}};
   for (const auto& [purchase, place] : places) {
     EXPECT_LT(Distance(Find(Format("magicstone : %d [ 2024-3-5 9:7:2 ]", purchase)).Center(), place), 0.1)
         << purchase;

@@ -89,6 +89,11 @@ TEST_F(Summons, EveryoneCanBeDrawnAndHasASpeechThatFitsTheBubble) {
   }
   EXPECT_EQ(speeches.size(), 30 + 12);
 
+  // The bubble stands 3.5 half-widths right of the newcomer and half its height up, its text a fifth of the
+  // bubble's height above its middle, wrapped 77 units inside its width.
+  const Size talk = FrameSize("talk.png");
+  const float textWidth = 2.7f * talk.width - 77;
+  float widestText = 0;
   auto* altar = LayerOf<Layer>().Add<SummonAltar>(
       {}, [] {}, [] {});
   for (const auto& [frame, speech] : speeches) {
@@ -99,8 +104,14 @@ TEST_F(Summons, EveryoneCanBeDrawnAndHasASpeechThatFitsTheBubble) {
     const Rect bubble = Find("talk.png");
     const Rect text = Find(speech);
     EXPECT_TRUE(bubble.Contains(text.origin) && bubble.Contains({text.Right(), text.Top() + 20}));
-    EXPECT_GT(text.Left(), Find(frame).Right());
+    const Vec2 figure = Find(frame).Center();
+    EXPECT_LT(Distance(bubble.Center(), figure + Vec2{3.5 * talk.width / 2, FrameSize(frame).height / 2}),
+              0.5);
+    EXPECT_LT(Distance(text.Center(), bubble.Center() + Vec2{0, talk.height / 5}), 0.5);
+    EXPECT_LE(text.size.width, textWidth);
+    widestText = std::max(widestText, text.size.width);
   }
+  EXPECT_GT(widestText, textWidth - 40);
 
   // The bubble's clear margin may reach the history button, but nothing that is painted.
   const Rect bubble = Find("talk.png");

@@ -23,7 +23,7 @@ CardDetail::CardDetail(const Card& card, Menu::Callback quit)
             "quit_button_p.png", std::move(quit));
 
   const Frame& figure = GetFrame(card.figure);
-  ShowRating(figure.texture ? card.rating : Rating{card.rating.rank});
+  ShowRating(figure.texture ? card.rating : Rating{card.rating.rank}, card.signBy);
   if (!figure.texture) return;
 
   Add<Sprite>(
@@ -37,13 +37,17 @@ CardDetail::CardDetail(const Card& card, Menu::Callback quit)
   if (card.record.m_nCategory != 0) ShowValues(card.record);
 }
 
-void CardDetail::ShowRating(const Rating& rating) {
+// All four badges stand at one height, each its own width left of the middle.
+void CardDetail::ShowRating(const Rating& rating, Rank signBy) {
+  const auto placeOf = [this](const std::string& badge) {
+    return LayoutSize().Center() + Vec2{-1.5 * FrameSize(badge).width, 1.5 * m_fUnit};
+  };
   const std::string badge = RankFrame("rank_%s.png", rating.rank);
-  const float badgeWidth = FrameSize(badge).width;
-  const Vec2 place = LayoutSize().Center() + Vec2{-1.5 * badgeWidth, 1.5 * m_fUnit};
-  Add<Sprite>({.at = place, .z = 2, .scale = rating.rank == Rank::kS ? 1.7f : 1.5f}, badge);
+  Add<Sprite>({.at = placeOf(badge), .z = 2, .scale = rating.rank == Rank::kS ? 1.7f : 1.5f}, badge);
   if (rating.sign.empty()) return;
-  Add<Label>({.at = place + Vec2{badgeWidth / 2, 0}, .z = 3}, rating.sign, TextStyle{.size = 130});
+  const std::string by = RankFrame("rank_%s.png", signBy);
+  Add<Label>({.at = placeOf(by) + Vec2{FrameSize(by).width / 2, 0}, .z = 3}, rating.sign,
+             TextStyle{.size = 130});
 }
 
 void CardDetail::ShowValues(const Human& hero) {

@@ -11,7 +11,7 @@ class CardDetail : public Node {
   CardDetail(const Card& card, Menu::Callback quit);
 
  private:
-  void ShowRating(const Rating& rating);
+  void ShowRating(const Rating& rating, Rank signBy);
   void ShowValues(const Human& hero);
   void ShowStory(std::string_view text, float y);
 

@@ -24,55 +24,63 @@ struct Star {
   double heights;
 };
 
+// The book rates its heroes by its own tables, which the shop's summons don't always share: on the wizard
+// page the support heroes stand among the magic ones. A sign sits by a badge that may be another rank's.
 struct HeroCard {
   int classNo;
   std::string_view figure;
+  Rating rating;
+  Rank signBy;
   Star star;
 };
 
 constexpr HeroCard kWarriorCards[]{
-    {1, "champ_1oronika_r.png", {kEdge, 2, 10, 1 / 5.0}},
-    {2, "champ_2eco_r.png", {kEdge, 3, 30, 1 + 1 / 3.0}},
-    {6, "champ_6rapidhand_r.png", {kEdge, 3, 30, -1}},
-    {3, "champ_3miliena_r.png", {kEdge, 4, 30, 1 / 5.0}},
-    {5, "champ_5soi_r.png", {kMiddle, 0.5, 10, 1 + 1 / 1.3}},
-    {4, "champ_4walker_r.png", {kMiddle, 1.5, 20, 1 / 1.5}},
-    {7, "champ_7kajar_r.png", {kMiddle, 1.5, -30, -1.1}},
-    {8, "champ_8quian_r.png", {kMiddle, 2.5, 30, -0.5}},
-    {9, "champ_9timtam_r.png", {kMiddle, 3.5, 35, 1 - 1 / 2.2}},
-    {10, "champ_10penji_r.png", {kMiddle, 3.5, 30, -1 - 1 / 1.5}},
+    {1, "champ_1oronika_r.png", {kS, "+"}, kS, {kEdge, 2, 10, 1 / 5.0}},
+    {2, "champ_2eco_r.png", {kA}, kA, {kEdge, 3, 30, 1 + 1 / 3.0}},
+    {6, "champ_6rapidhand_r.png", {kA}, kA, {kEdge, 3, 30, -1}},
+    {3, "champ_3miliena_r.png", {kA, "-"}, kA, {kEdge, 4, 30, 1 / 5.0}},
+    {5, "champ_5soi_r.png", {kB, "+"}, kB, {kMiddle, 0.5, 10, 1 + 1 / 1.3}},
+    {4, "champ_4walker_r.png", {kB}, kB, {kMiddle, 1.5, 20, 1 / 1.5}},
+    {7, "champ_7kajar_r.png", {kB, "-"}, kB, {kMiddle, 1.5, -30, -1.1}},
+    {8, "champ_8quian_r.png", {kC}, kC, {kMiddle, 2.5, 30, -0.5}},
+    {9, "champ_9timtam_r.png", {kC}, kC, {kMiddle, 3.5, 35, 1 - 1 / 2.2}},
+    {10, "champ_10penji_r.png", {kC}, kC, {kMiddle, 3.5, 30, -1 - 1 / 1.5}},
 };
 
 constexpr HeroCard kSniperCards[]{
-    {1, "champ_1familia_h_r.png", {kEdge, 2.7, 0, 1.1}},
-    {2, "champ_2himir_h_r.png", {kEdge, 4, 30, 1 / 1.6}},
-    {4, "champ_4equire_r.png", {kEdge, 4.6, 0, 2 + 1 / 1.3}},
-    {5, "champ_5andre_r.png", {kEdge, 4, 30, -1.7}},
-    {3, "champ_3temian_r.png", {kEdge, 5.6, 0, 1 + 1 / 1.3}},
-    {6, "champ_6kama_r.png", {kEdge, 5, 50, -1 / 1.5}},
-    {7, "champ_7specter_r.png", {kEdge, 6, 0, 0.5}},
-    {8, "champ_8tori_r.png", {kEdge, 7.3, 0, 0.2}},
-    {9, "champ_9cherio_r.png", {kEdge, 8.8, 0, 0}},
-    {10, "champ_10konggre_r.png", {kEdge, 10.5, 0, -0.2}},
+    {1, "champ_1familia_h_r.png", {kS}, kS, {kEdge, 2.7, 0, 1.1}},
+    {2, "champ_2himir_h_r.png", {kA, "+"}, kA, {kEdge, 4, 30, 1 / 1.6}},
+    {4, "champ_4equire_r.png", {kA}, kB, {kEdge, 4.6, 0, 2 + 1 / 1.3}},
+    {5, "champ_5andre_r.png", {kA, "-"}, kB, {kEdge, 4, 30, -1.7}},
+    {3, "champ_3temian_r.png", {kB}, kA, {kEdge, 5.6, 0, 1 + 1 / 1.3}},
+    {6, "champ_6kama_r.png", {kB}, kB, {kEdge, 5, 50, -1 / 1.5}},
+    {7, "champ_7specter_r.png", {kB, "-"}, kB, {kEdge, 6, 0, 0.5}},
+    {8, "champ_8tori_r.png", {kB, "-"}, kC, {kEdge, 7.3, 0, 0.2}},
+    {9, "champ_9cherio_r.png", {kC}, kC, {kEdge, 8.8, 0, 0}},
+    {10, "champ_10konggre_r.png", {kC}, kC, {kEdge, 10.5, 0, -0.2}},
 };
 
 constexpr HeroCard kWizardCards[]{
-    {3, "champ_3lyneveth_r.png", {kEdge, 2.1, 0, 1 / 1.5}}, {5, "champ_5pamu_r.png", {kEdge, 2.5, 0, 2}},
-    {4, "champ_4eigar_r.png", {kEdge, 2.5, 0, -1 / 1.7}},   {1, "champ_1baul_r.png", {kEdge, 4, 0, 2.5}},
-    {2, "champ_2cube_r.png", {kEdge, 5.2, 0, 0.1}},         {6, "champ_6radd_r.png", {kEdge, 4, 0, -0.8}},
-    {7, "champ_7mad_r.png", {kEdge, 5.5, 0, 2.5}},          {8, "champ_8vora_r.png", {kEdge, 6.6, 0, -0.1}},
-    {9, "champ_9karmu_r.png", {kEdge, 7.9, 0, -1}},         {10, "champ_10kari_r.png", {kEdge, 9.3, 0, -2}},
+    {3, "champ_3lyneveth_r.png", {kS, "+"}, kA, {kEdge, 2.1, 0, 1 / 1.5}},
+    {5, "champ_5pamu_r.png", {kS, "+"}, kB, {kEdge, 2.5, 0, 2}},
+    {4, "champ_4eigar_r.png", {kS}, kB, {kEdge, 2.5, 0, -1 / 1.7}},
+    {1, "champ_1baul_r.png", {kS}, kS, {kEdge, 4, 0, 2.5}},
+    {2, "champ_2cube_r.png", {kA, "+"}, kA, {kEdge, 5.2, 0, 0.1}},
+    {6, "champ_6radd_r.png", {kA, "+"}, kB, {kEdge, 4, 0, -0.8}},
+    {7, "champ_7mad_r.png", {kA, "+"}, kB, {kEdge, 5.5, 0, 2.5}},
+    {8, "champ_8vora_r.png", {kC}, kC, {kEdge, 6.6, 0, -0.1}},
+    {9, "champ_9karmu_r.png", {kC}, kC, {kEdge, 7.9, 0, -1}},
+    {10, "champ_10kari_r.png", {kC}, kC, {kEdge, 9.3, 0, -2}},
 };
 
 struct HeroPage {
-  HUMAN_TYPE type;
   int category;  // In the picture-book table.
   std::string_view portraitPattern;
   std::span<const HeroCard> cards;
 };
-constexpr HeroPage kWarriorPage{HUMAN_TYPE_MELEE_HERO, 1, "melee_%d%s", kWarriorCards};
-constexpr HeroPage kSniperPage{HUMAN_TYPE_RANGED_HERO, 2, "range_%d%s", kSniperCards};
-constexpr HeroPage kWizardPage{HUMAN_TYPE_MAGIC_HERO, 3, "magic_%d%s", kWizardCards};
+constexpr HeroPage kWarriorPage{1, "melee_%d%s", kWarriorCards};
+constexpr HeroPage kSniperPage{2, "range_%d%s", kSniperCards};
+constexpr HeroPage kWizardPage{3, "magic_%d%s", kWizardCards};
 
 struct BrownieFamily {
   int category;  // In the picture-book table.
@@ -116,12 +124,13 @@ Human FindRecord(int category, int Human::*field, int value) {
 
 std::vector<Card> HeroCards(const HeroPage& page) {
   std::vector<Card> cards;
-  for (const auto& [classNo, figure, star] : page.cards) {
+  for (const auto& [classNo, figure, rating, signBy, star] : page.cards) {
     const std::string portrait = Format(page.portraitPattern, classNo, ".png");
     cards.push_back({.portrait = portrait,
                      .figure = std::string(figure),
                      .place = PlaceOf(star, portrait),
-                     .rating = HeroRating(page.type, classNo),
+                     .rating = rating,
+                     .signBy = signBy,
                      .record = FindRecord(page.category, &Human::m_nClassNo, classNo)});
   }
   return cards;
@@ -137,6 +146,7 @@ std::vector<Card> BrownieCards() {
                      .figure = Format(family.framePattern, number, ".png"),
                      .place = PlaceOf(star, portrait),
                      .rating = {rank},
+                     .signBy = rank,
                      .isBrownie = true,
                      .record = FindRecord(family.category, &Human::m_nGrade, grade)});
   }

@@ -18,6 +18,7 @@ struct Card {
   std::string figure;    // In the detail view.
   engine::Vec2 place;
   Rating rating;
+  Rank signBy;  // The badge whose place the sign takes.
   bool isBrownie = false;
   Human record;  // From the picture-book table; blank when that has none.
 };

@@ -16,7 +16,7 @@ namespace {
 constexpr int kStillnessMs = 1500;
 constexpr float kSkyDriftSeconds = 4;
 constexpr float kSpeakerScale = 1.7f;
-constexpr float kLineSize = 46;  // The window has room for three rows, and the longest line just fills them.
+constexpr float kLineSize = 50;
 
 // Rizezi begins, and they take turns.
 constexpr std::array<std::string_view, 4> kLines{

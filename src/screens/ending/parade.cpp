@@ -1,7 +1,5 @@
 #include "screens/ending/parade.h"
 
-#include <algorithm>
-
 #include "core/catalogue.h"
 
 namespace tavin {
@@ -11,7 +9,8 @@ constexpr int kFirstUnitRow = 5;
 constexpr float kSwayDegrees = 2.5f;
 constexpr float kSwaySeconds = 0.5f;
 constexpr float kBuildingScale = 4.5f;
-constexpr float kLowestFeet = 30;
+constexpr float kUnitsEndX = -200;
+constexpr float kBuildingsEndX = -300;
 
 // Whoever has left the screen is gone for good.
 void EndingMoveFinished(Node& marcher) { marcher.RemoveFromParent(); }
@@ -21,22 +20,18 @@ void March(Sprite* marcher, float endX, int seconds) {
                         Call([marcher] { EndingMoveFinished(*marcher); })));
 }
 
-// They queue up beyond the right edge, and one leaves by the left each second.
+// They queue up beyond the right edge, and one leaves by the left each second. Each stands half its unscaled
+// height below the top of the ground's picture, so the big ones walk at the front of the path.
 void MarchUnits(Node& layer, float groundHeight) {
   float x = WinSize().width;
   for (int index = kFirstUnitRow; index < std::ssize(g_pKHumanICON); ++index) {
     const Human& row = g_pKHumanICON[index];
     auto* unit = layer.Add<Sprite>({.z = 11, .scale = row.m_fScale}, row.m_strFrame);
     x += unit->Width();
-    // Heads are level, but for the giants', whose feet would be below the screen. They walk in front.
-    const Size shown = unit->BoundingBox().size;
-    const float y = groundHeight - unit->Height() / 2;
-    const float lowestY = kLowestFeet + shown.height / 2;
-    unit->SetPosition({x, std::max(y, lowestY)});
-    if (y < lowestY) unit->SetZOrder(unit->ZOrder() + 1);
+    unit->SetPosition({x, groundHeight - unit->Height() / 2});
     unit->Run(
         RepeatForever(Sequence(RotateTo(kSwaySeconds, -kSwayDegrees), RotateTo(kSwaySeconds, kSwayDegrees))));
-    March(unit, -std::max(200.0f, shown.width / 2), index + 7);
+    March(unit, kUnitsEndX, index + 7);
   }
 }
 
@@ -48,7 +43,7 @@ void MarchBuildings(Node& layer, float groundHeight) {
     auto* building = layer.Add<Sprite>({.z = 9, .scale = kBuildingScale * row.m_fScale}, row.m_strFrame);
     x += 2 * building->Width();
     building->SetPosition({x, groundHeight + building->Height() / 2});
-    March(building, -300, 2 * index + 10);
+    March(building, kBuildingsEndX, 2 * index + 10);
   }
 }
 

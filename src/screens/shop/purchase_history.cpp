@@ -14,8 +14,7 @@ namespace {
 constexpr std::string_view kPurchaseLine = "magicstone : %d [ %d-%d-%d %d:%d:%d ]";
 constexpr int kLinesPerColumn = 25;
 constexpr int kLineSpacing = 30;
-// The book lies in the middle, however tall the screen, and its pages' borders dip towards the foot.
-constexpr int kFirstLineAboveCenter = 375;
+constexpr int kFirstLineBelowTop = 180;
 
 }  // namespace
 
@@ -37,8 +36,8 @@ void PurchaseList::ListPurchases() {
   int line = 0;
   for (const MagicStone& purchase : g_pMagicStoneData) {
     if (purchase.m_nAmount <= 0) continue;
-    const int aboveCenter = kFirstLineAboveCenter - kLineSpacing * (line % kLinesPerColumn);
-    Add<Label>({.at = {columnX[line / kLinesPerColumn], height / 2 + aboveCenter}, .z = 210},
+    const int belowTop = kFirstLineBelowTop + kLineSpacing * (line % kLinesPerColumn);
+    Add<Label>({.at = {columnX[line / kLinesPerColumn], height - belowTop}, .z = 210},
                StonesAndTime(kPurchaseLine, purchase.m_nAmount, purchase), TextStyle{.size = 25});
     if (++line == kLinesPerColumn * std::ssize(columnX)) return;
   }

@@ -133,16 +133,16 @@ void KShop::InitButtons() {
             "dictionary_one2.png", [this] { PurchaseClick(); });
 }
 
-// The counters fill the strip above the panel, so both lines share the one below it.
+// The purchases along the foot of the screen, and the start of the game along its head.
 void KShop::InitInformation() {
-  constexpr TextStyle kStyle{.size = 34};
-  const float x = LayoutSize().width / 2;
+  const auto [width, height] = LayoutSize();
+  const TextStyle style{.size = 50, .box = {width - 100, height / 2}};
   const DateTimeFileRecord start = ReadStartTime();
-  Add<Label>({.at = {x, 28}, .z = 300},
+  Add<Label>({.at = {width / 2, height - 50}, .z = 300},
              Format(kStartTimeLine, start.m_nYear, start.m_nMonth, start.m_nDay, start.m_nHour,
                     start.m_nMinute, start.m_nSecond),
-             kStyle);
-  m_pPurchaseTotal = Add<Label>({.at = {x, 70}, .z = 300}, "", kStyle);
+             style);
+  m_pPurchaseTotal = Add<Label>({.at = {width / 2, 50}, .z = 300}, "", style);
   ShowPurchaseTotal(kOpeningTotalLine, ReadLastPurchaseTime());
 }
 

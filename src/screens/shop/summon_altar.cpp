@@ -11,8 +11,7 @@ constexpr float kSecondsPerFrame = 0.1f;
 constexpr float kHeroScale = 2.7f;
 constexpr float kBrownieScale = 3.5f;
 constexpr float kBubbleScale = 2.7f;
-constexpr Size kBubbleMargins{124, 77};  // Across, they take in the tail.
-constexpr float kBubbleClearance = 40;   // From the figure, which would otherwise be partly hidden.
+constexpr float kBubbleMargin = 77;  // Between the bubble's edges and its text box, both ways.
 
 }  // namespace
 
@@ -75,9 +74,8 @@ void SummonAltar::Clear() { m_pNewcomer->RemoveAllChildren(); }
 
 void SummonAltar::ShowSpeech(const Sprite& figure, std::string_view speech) {
   const Size bubble = FrameSize("talk.png");
-  const Vec2 place = figure.Position() + Vec2{3.5 * bubble.width / 2 + kBubbleClearance, figure.Height() / 2};
-  const Size box{kBubbleScale * bubble.width - kBubbleMargins.width,
-                 kBubbleScale * bubble.height - kBubbleMargins.height};
+  const Vec2 place = figure.Position() + Vec2{3.5 * bubble.width / 2, figure.Height() / 2};
+  const Size box{kBubbleScale * bubble.width - kBubbleMargin, kBubbleScale * bubble.height - kBubbleMargin};
   m_pNewcomer->Add<Sprite>({.at = place, .scale = kBubbleScale}, "talk.png");
   m_pNewcomer->Add<Label>({.at = place + Vec2{0, bubble.height / 5}}, speech,
                           TextStyle{.size = 30, .box = box});
