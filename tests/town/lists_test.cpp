@@ -135,6 +135,18 @@ TEST_F(ListsTest, SoldiersGetDearerUpToTheTroopLimit) {
   EXPECT_EQ((before - Totals()).ether, base + base * 5 / 50 + base + base * 6 / 50);
 }
 
+TEST_F(ListsTest, TheTabsOfEachGroupStandWhereTheGroupReckonsThem) {
+  Start();
+  const float left = (kDesignSize.width - FrameSize("base.png").width) / 2;
+  const float tab = FrameSize("tap_nature.png").width;
+  const float third = left + 2.5f * FrameSize("tap_animals.png").width;
+  OpenList(VIEW_STATE_PET);
+  EXPECT_FLOAT_EQ(Find("tap_animals.png").Center().x, third);
+  OpenList(VIEW_STATE_HERO);
+  EXPECT_FLOAT_EQ(Find("tap_champ.png").Center().x, third);
+  EXPECT_FLOAT_EQ(Find("tap_soldier.png").Center().x, left + 1.5f * tab - 10);
+}
+
 TEST_F(ListsTest, BrowniesGetATenthDearerAndStopAtTwoHundred) {
   Human& brownie = g_pKHumanICON[kFirstBrownieRow];
   Start([&] {
