@@ -127,8 +127,10 @@ TEST_F(ListsTest, SoldiersGetDearerUpToTheTroopLimit) {
   Tap("buy_button_mage.png");
   EXPECT_EQ(Shown(), GAME_MSG_TROOP_LIMIT);
   TapOK();
-  Tap("buy_button_mage.png");
-  EXPECT_EQ(Shown(), GAME_MSG_NONE) << "at the limit the picture is no longer a button";
+  for (const std::string_view button :
+       {"buy_button_fighter.png", "buy_button_archer.png", "buy_button_mage.png"}) {
+    EXPECT_FALSE(Sees(button)) << "no button at the limit";
+  }
 
   LaunchToTown();
   EXPECT_EQ(SoldierRow(kWizard).m_nOwnedCount, 7);
