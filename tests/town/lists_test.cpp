@@ -149,6 +149,27 @@ TEST_F(ListsTest, TheTabsOfEachGroupStandWhereTheGroupReckonsThem) {
   EXPECT_FLOAT_EQ(Find("tap_soldier.png").Center().x, left + 1.5f * tab - 10);
 }
 
+// Seven ranks of the hired kind, each a third of a brownie above the last and each brownie a twelfth of one
+// along from the one before.
+TEST_F(ListsTest, AFullCrowdOfHiredBrowniesStandsOnItsOwnRow) {
+  Human& brownie = g_pKHumanICON[kFirstBrownieRow];
+  Start([&] { brownie.m_nOwnedCount = kMaxBrowniesOfAKind; });
+  OpenList(VIEW_STATE_WORK);
+  std::vector<Rect> crowd = FindAll(brownie.m_strFrame);
+  ASSERT_THAT(crowd, SizeIs(1 + kMaxBrowniesOfAKind));
+  const Rect portrait = crowd.front();  // Drawn first, behind the ranks.
+  const auto [width, height] = FrameSize(brownie.m_strFrame);
+  const Vec2 first = portrait.Center() - Vec2{140, 160} + Vec2{300, 135};
+  for (const Rect& figure : std::span(crowd).subspan(1)) {
+    const float along = (figure.Center().x - first.x) / (width / 12);
+    const float up = (figure.Center().y - first.y) / (height / 3);
+    EXPECT_NEAR(along, std::round(along), 0.01);
+    EXPECT_NEAR(up, std::round(up), 0.01);
+    EXPECT_EQ(static_cast<int>(std::round(along)) % 7, static_cast<int>(std::round(up)));
+    EXPECT_LT(figure.Top(), portrait.Center().y - 160 + 288) << "under the top of its row";
+  }
+}
+
 TEST_F(ListsTest, BrowniesGetATenthDearerAndStopAtTwoHundred) {
   Human& brownie = g_pKHumanICON[kFirstBrownieRow];
   Start([&] {
