@@ -3,7 +3,8 @@
 //   Add<Menu>({.at = corner, .z = 7}, "home.png", "home_pressed.png", [this] { HomeClick(); });
 //
 // A hidden or disabled menu, one under a hidden parent and one scrolled out of its table take no touch. Of
-// several under a finger the one drawn last takes it, keeps it from everything else, and fires on the lift.
+// several under a finger the one drawn last takes it, keeps it from everything else, and fires on the lift;
+// but a finger that drags a menu within a scroll view leaves the menu and scrolls the view.
 #pragma once
 
 #include <functional>

@@ -78,6 +78,7 @@ void Scene::Forget(Node& node) {
   for (Finger& finger : m_fingers) {
     if (finger.menu == &node) finger.menu = nullptr;
     if (finger.view == &node) finger.view = nullptr;
+    if (finger.menuView == &node) finger.menuView = nullptr;
   }
 }
 
@@ -134,6 +135,9 @@ void Scene::Claim(Finger& finger) {
     if (std::ranges::count(m_fingers, topMenu, &Finger::menu) > 0) return;
     finger.menu = topMenu;
     topMenu->SetPressed(true);
+    for (Node* up = topMenu->Parent(); up && !finger.menuView; up = up->Parent()) {
+      if (auto* view = dynamic_cast<ScrollView*>(up); view && !view->m_held) finger.menuView = view;
+    }
   } else if (topView) {
     finger.view = topView;
     topView->Grab(topView->FromScreen(point));
@@ -151,7 +155,7 @@ void Scene::TouchesBegan(Touches touches) {
   std::vector<Touch> forLayers;
   for (const Touch& touch : touches) {
     if (FindFinger(touch.id)) continue;
-    Finger& finger = m_fingers.emplace_back(Finger{.touch = touch});
+    Finger& finger = m_fingers.emplace_back(Finger{.touch = touch, .start = touch.location});
     if (touches.size() == 1) Claim(finger);
     if (!finger.takenByMenu) forLayers.push_back(touch);
   }
@@ -164,6 +168,13 @@ void Scene::TouchesMoved(Touches touches) {
     Finger* finger = FindFinger(touch.id);
     if (!finger) continue;
     finger->touch = touch;
+    if (ScrollView* view = finger->menuView;
+        finger->menu && view && !view->m_held && view->IsDrag(finger->start, touch.location)) {
+      finger->menu->SetPressed(false);
+      finger->menu = nullptr;
+      finger->view = view;
+      view->Grab(view->FromScreen(finger->start));
+    }
     if (finger->menu) finger->menu->SetPressed(finger->menu->Accepts(touch.location));
     if (finger->view) finger->view->Drag(finger->view->FromScreen(touch.location));
     if (!finger->takenByMenu) forLayers.push_back(touch);

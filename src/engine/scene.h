@@ -48,6 +48,8 @@ class Scene : public Node {
     bool takenByMenu = false;
     Menu* menu = nullptr;  // Null again once the menu has left the scene.
     ScrollView* view = nullptr;
+    ScrollView* menuView = nullptr;  // The view that holds the menu, which takes over if the finger drags.
+    Vec2 start = {};
   };
 
   void MarkBusy(Node& node);

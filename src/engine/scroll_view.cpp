@@ -24,6 +24,10 @@ void ScrollView::SetContentOffset(Vec2 offset) {
   if (m_didScroll) m_didScroll();
 }
 
+bool ScrollView::IsDrag(Vec2 from, Vec2 to) const {
+  return Distance(FromScreen(from), FromScreen(to)) > kDragThreshold;
+}
+
 void ScrollView::Grab(Vec2 point) {
   m_finger = point;
   m_held = true;

@@ -1,7 +1,8 @@
 // A window onto taller content that a finger drags up and down, and the table of equal cells built on it.
 //
 // The position is the bottom left corner. A visible view sees a touch after the menus and before the layers,
-// and lets it through: a touched cell is reported before the layer hears of the lift.
+// and lets it through: a touched cell is reported before the layer hears of the lift. A drag that starts on
+// one of its menus scrolls it too.
 #pragma once
 
 #include <functional>
@@ -34,6 +35,8 @@ class ScrollView : public Node {
  private:
   friend class Scene;
 
+  // Whether a finger that went from one point of the screen to the other is dragging, not tapping.
+  bool IsDrag(Vec2 from, Vec2 to) const;
   // In the view's own space.
   void Grab(Vec2 point);
   void Drag(Vec2 point);

@@ -103,6 +103,23 @@ TEST_F(Touching, AButtonInACellMayReloadItsTableButTakesNoTouchOutsideIt) {
   EXPECT_THAT(Heard(), ElementsAre("began 1", "ended 1"));
 }
 
+TEST_F(Touching, ADragThatStartsOnAButtonInACellScrollsTheTableAndAWobbleStillTaps) {
+  TableView* table = AddTable();
+  Down({50, 200});
+  Move({55, 206});
+  Up({55, 206});
+  EXPECT_THAT(Heard(), ElementsAre("button 2"));
+
+  Down({50, 200});
+  for (int y = 250; y <= 400; y += 50) {
+    Move({50, y});
+    Steps(1);
+  }
+  Up({50, 400});
+  EXPECT_EQ(table->ContentOffset().y, 350 - 2000 + 200);
+  EXPECT_THAT(Heard(), IsEmpty());
+}
+
 // The lists take any change of place for a scroll, and then ignore the tap that is under way.
 TEST_F(Touching, AReloadLeavesATableExactlyWhereItStands) {
   TableView* table = AddTable();

@@ -138,5 +138,13 @@ TEST_F(HeroesTest, SynthesisUsesUpATwinUntilTheCapIsReached) {
   EXPECT_EQ(g_nHeroNum, 8);
 }
 
+TEST_F(HeroesTest, TheListScrollsFromADragThatStartsOnAPortrait) {
+  StartWith(std::vector<int>(30, 1));
+  const Vec2 first = FindNth("opacity0_80x80.png", 0);
+  Drag(first, first + Vec2{0, 300});
+  EXPECT_GT(FindNth("opacity0_80x80.png", 0).y, first.y + 100) << "the first rows went up and out of sight";
+  EXPECT_FALSE(Sees("layer-pick.png")) << "and nobody was picked";
+}
+
 }  // namespace
 }  // namespace tavin

@@ -127,12 +127,47 @@ TEST_F(ListsTest, SoldiersGetDearerUpToTheTroopLimit) {
   Tap("buy_button_mage.png");
   EXPECT_EQ(Shown(), GAME_MSG_TROOP_LIMIT);
   TapOK();
-  Tap("buy_button_mage.png");
-  EXPECT_EQ(Shown(), GAME_MSG_NONE) << "at the limit the picture is no longer a button";
+  for (const std::string_view button :
+       {"buy_button_fighter.png", "buy_button_archer.png", "buy_button_mage.png"}) {
+    EXPECT_FALSE(Sees(button)) << "no button at the limit";
+  }
 
   LaunchToTown();
   EXPECT_EQ(SoldierRow(kWizard).m_nOwnedCount, 7);
   EXPECT_EQ((before - Totals()).ether, base + base * 5 / 50 + base + base * 6 / 50);
+}
+
+TEST_F(ListsTest, TheTabsOfEachGroupStandWhereTheGroupReckonsThem) {
+  Start();
+  const float left = (kDesignSize.width - FrameSize("base.png").width) / 2;
+  const float tab = FrameSize("tap_nature.png").width;
+  const float third = left + 2.5f * FrameSize("tap_animals.png").width;
+  OpenList(VIEW_STATE_PET);
+  EXPECT_FLOAT_EQ(Find("tap_animals.png").Center().x, third);
+  OpenList(VIEW_STATE_HERO);
+  EXPECT_FLOAT_EQ(Find("tap_champ.png").Center().x, third);
+  EXPECT_FLOAT_EQ(Find("tap_soldier.png").Center().x, left + 1.5f * tab - 10);
+}
+
+// Seven ranks of the hired kind, each a third of a brownie above the last and each brownie a twelfth of one
+// along from the one before.
+TEST_F(ListsTest, AFullCrowdOfHiredBrowniesStandsOnItsOwnRow) {
+  Human& brownie = g_pKHumanICON[kFirstBrownieRow];
+  Start([&] { brownie.m_nOwnedCount = kMaxBrowniesOfAKind; });
+  OpenList(VIEW_STATE_WORK);
+  std::vector<Rect> crowd = FindAll(brownie.m_strFrame);
+  ASSERT_THAT(crowd, SizeIs(1 + kMaxBrowniesOfAKind));
+  const Rect portrait = crowd.front();  // Drawn first, behind the ranks.
+  const auto [width, height] = FrameSize(brownie.m_strFrame);
+  const Vec2 first = portrait.Center() - Vec2{140, 160} + Vec2{300, 135};
+  for (const Rect& figure : std::span(crowd).subspan(1)) {
+    const float along = (figure.Center().x - first.x) / (width / 12);
+    const float up = (figure.Center().y - first.y) / (height / 3);
+    EXPECT_NEAR(along, std::round(along), 0.01);
+    EXPECT_NEAR(up, std::round(up), 0.01);
+    EXPECT_EQ(static_cast<int>(std::round(along)) % 7, static_cast<int>(std::round(up)));
+    EXPECT_LT(figure.Top(), portrait.Center().y - 160 + 288) << "under the top of its row";
+  }
 }
 
 TEST_F(ListsTest, BrowniesGetATenthDearerAndStopAtTwoHundred) {

@@ -36,14 +36,20 @@ class TutorialTest : public TownTest {
   enum class Visits {
     kWhenIdle,       // A step that is armed behind another shows with the next visit.
     kAfterEachStep,  // The game is closed and started again whenever a step ends.
-    kNone,           // The guide alone must lead from step to step.
+    kNone,           // The guide alone leads from step to step, but for the leave he takes with the pet.
   };
 
   void FollowToTheEnd(Visits visits) {
     for (int moves = 0; moves < 100; ++moves) {
       const auto before = ReadSave("TavinTutorial.txt");
+      const bool petWasArmed = !g_bPetTutorial;
       const bool asked = FollowTheGuide();
       if (!asked && IsOver()) return;
+      if (petWasArmed && g_bPetTutorial) {
+        EXPECT_FALSE(Sees("vornkaizer_bg.png")) << "he comes back at the next start of the front side";
+        Revisit();
+        continue;
+      }
       if (!asked && visits == Visits::kNone) {
         FAIL() << "left with nothing to do at " << testing::PrintToString(Texts());
       }
@@ -86,7 +92,6 @@ class TutorialTest : public TownTest {
 
   bool HoldAResidence() {
     if (TilesWith(kResidence).empty()) return Do([&] { Buy(kResidence); });
-    ExpectUncovered(PlaceOf(TilesWith(kResidence)[0]));
     LongPress(TilesWith(kResidence)[0]);
     return true;
   }
@@ -94,7 +99,6 @@ class TutorialTest : public TownTest {
   bool CombineResidences() {
     const auto tiles = TilesWith(kResidence);
     if (tiles.size() < 2) return Do([&] { Buy(kResidence); });
-    for (const TilePos tile : tiles) ExpectUncovered(PlaceOf(tile));
     Carry(tiles[0], tiles[1]);
     return true;
   }
@@ -124,9 +128,7 @@ class TutorialTest : public TownTest {
 
   bool EquipAHero() {
     Tap(StageToScreen(HeroPanel::SlotPosition(0)));
-    const Vec2 hero = FindNth("opacity0_80x80.png", 0);
-    ExpectUncovered(hero);
-    Tap(hero);
+    Tap(FindNth("opacity0_80x80.png", 0));
     CloseList();
     return true;
   }
@@ -159,7 +161,7 @@ TEST_P(FirstRunTest, LeadsThroughEveryStep) {
 }
 INSTANTIATE_TEST_SUITE_P(RelaunchedOrNot, FirstRunTest, testing::Bool());
 
-TEST_F(TutorialTest, TheGuideCoversNothingThatIsNeededOnALowScreen) {
+TEST_F(TutorialTest, HisWindowHidesNoButtonThatHeMeansOnALowScreen) {
   Options().size = {2400, 1080};
   Prepare(SaveProvisionAgree);
   LaunchToTown();
@@ -181,15 +183,143 @@ TEST_F(TutorialTest, AnyTwoStepsArmedTogetherCanBeFinished) {
   }
 }
 
-TEST_F(TutorialTest, NeitherAnEmptyPurseNorAFullArmyBarsTheWay) {
+TEST_F(TutorialTest, AnUnaffordablePenOnlyClosesTheListWhileThePaintStepIsArmed) {
   Start([] {
     g_bPickTileTutorial = false;
     g_pKTile.fill({});
     SetTotals(0);
+  });
+  Buy(kEarthPenUID);
+  EXPECT_FALSE(Planet().Lists().IsOpen());
+  EXPECT_FALSE(Planet().GetPen().IsOut());
+  EXPECT_EQ(Shown(), GAME_MSG_NONE);
+  EXPECT_EQ(Totals().ether, 0);
+}
+
+TEST_F(TutorialTest, WithNoBrownieWithinReachTheInventoryStillOpensTheWorkerList) {
+  Start([] {
+    g_bBaseWorkerTutorial = false;
+    g_pKHumanICON[kFirstBrownieRow].m_nOwnedCount = 1;
+    SetTotals(0);
+  });
+  TapBarButton("inven.png");
+  EXPECT_EQ(Planet().Lists().CurrentView(), VIEW_STATE_WORK);
+  EXPECT_TRUE(SeesTextWith("When you click purchase button"));
+  Tap(FindNth("buybutton.png", 0));
+  EXPECT_EQ(Shown(), GAME_MSG_LACK_RESOURCE_WORK);
+  TapOK();
+
+  SetTotals(1000);
+  Tap(FindNth("buybutton.png", 0));
+  EXPECT_EQ(Planet().Lists().CurrentView(), VIEW_STATE_SOLDIER);
+  EXPECT_TRUE(SeesTextWith("recruit your troops"));
+}
+
+TEST_F(TutorialTest, AFullArmyDoesNotBarTheWayToBuilding) {
+  Start([] {
+    g_bBaseWorkerTutorial = false;
+    g_pKHumanICON[kFirstBrownieRow].m_nOwnedCount = 1;
     SoldierRow(kWarrior).m_nOwnedCount = kMaxTroops;
   });
   for (int moves = 0; moves < 20 && g_bPickOBJTutorial; ++moves) FollowTheGuide();
   EXPECT_TRUE(SeesTextWith("Let's construct buildings!"));
+}
+
+TEST_F(TutorialTest, TheGuideTakesHisLeaveWithThePetAndComesBackAtTheNextStart) {
+  Start([] {
+    g_bPetTutorial = g_bSynthesisTutorial = false;
+    g_nMyPetID[kDragonLine] = g_nPetFormID[kDragonLine][0];
+  });
+  ASSERT_TRUE(SeesTextWith("you get your colleague"));
+  TapBarButton("list.png");
+  Tap(FindNth("name_1.png", 0));
+  EXPECT_EQ(g_nCurrentSelectPetID, g_nMyPetID[kDragonLine]);
+  EXPECT_FALSE(Planet().Lists().IsOpen());
+  EXPECT_FALSE(Sees("vornkaizer_bg.png"));
+  EXPECT_FALSE(Sees("button_dig_back.png"));
+  EXPECT_TRUE(Sees("up.png"));
+  EXPECT_FALSE(Sees("list.png"));
+  EXPECT_FALSE(g_bSynthesisTutorial);
+
+  Revisit();
+  EXPECT_TRUE(SeesTextWith("To combine two buildings"));
+}
+
+// Where he stands, where his words are set and where their window is, in the stage's units.
+struct Layout {
+  std::string_view words;
+  Vec2 guide;
+  float guideScale;
+  float textX, textRise, windowRise;
+};
+
+TEST_F(TutorialTest, EachStepSetsTheGuideHisWordsAndTheirWindowWhereTheyBelong) {
+  Start();
+  const auto [width, height] = kDesignSize;
+  const Size guide = FrameSize("vornkaizer_bg.png");
+  const float cursor = FrameSize("mousecursor_a1.png").height;
+  const float onLeft = guide.width, onRight = width - guide.width, standing = height / 2 - height / 8;
+  const std::array<std::pair<bool*, Layout>, 6> steps{{
+      {&g_bPickResourceTutorial,
+       {"Can you see the locks?", {onLeft, standing}, 2, width / 2 + width / 8, 3.7, 4}},
+      {&g_bPickOBJTutorial,
+       {"Let's construct buildings!", {onLeft, standing}, 2, width / 2 + width / 8, 2, 2}},
+      {&g_bEnterDungeonTutorial,
+       {"Ok~ Life finally begins!", {onRight, standing}, 2, width / 2 - width / 9, 2, 2}},
+      {&g_bSynthesisTutorial,
+       {"To combine two buildings", {0.85f * guide.width, standing}, 2, width / 2 + width / 9, 3.7, 4}},
+      {&g_bSummonHeroTutorial,
+       {"Oh~ You didn't give up!", {onLeft, standing}, 2, width / 2 + width / 9, 2.2, 2.2}},
+      {&g_bPetTutorial,
+       {"you get your colleague", {0.65f * guide.width, standing}, 2, width / 2 + width / 8, 2, 2}},
+  }};
+  const auto expectLayout = [&](const Layout& layout) {
+    SCOPED_TRACE(layout.words);
+    const std::vector<Sighting> sightings = OnScreen();
+    const auto said = std::ranges::find_if(sightings, [&](const Sighting& sighting) {
+      return sighting.text && sighting.text->find(layout.words) != std::string::npos;
+    });
+    ASSERT_NE(said, sightings.end());
+    const Rect words = said->box;
+    // Set left-aligned and centred upright in a box of W/2 + W/10 by H/2.
+    EXPECT_NEAR(words.Left(), layout.textX - (width / 2 + width / 10) / 2, 1);
+    EXPECT_NEAR(words.Center().y, layout.textRise * cursor, 1);
+    const Rect window = Find("button_dig_back.png");
+    EXPECT_NEAR(window.Center().x, width / 2, 1);
+    EXPECT_NEAR(window.Center().y, layout.windowRise * cursor, 1);
+    EXPECT_NEAR(window.size.width, 3 * FrameSize("button_dig_back.png").width, 1);
+    const Rect figure = Find("vornkaizer_bg.png");
+    EXPECT_NEAR(figure.Center().x, layout.guide.x, 1);
+    EXPECT_NEAR(figure.Center().y, layout.guide.y, 1);
+    EXPECT_NEAR(figure.size.width, layout.guideScale * guide.width, 1);
+  };
+  for (const auto& [flag, layout] : steps) {
+    Start([&] {
+      *flag = false;
+      g_nMyPetID[kDragonLine] = g_nPetFormID[kDragonLine][0];
+    });
+    expectLayout(layout);
+  }
+
+  // The words stay where they were when the window comes down for the next resource.
+  Start([] { g_bPickResourceTutorial = false; });
+  Tap("ether7.png");
+  Wait(900);
+  expectLayout({"Now click Anu!", {onLeft, standing}, 2, width / 2 + width / 8, 3.7, 2});
+
+  // Over the worker list he stands half out of the screen, as large as he was.
+  Start([] {
+    g_bBaseWorkerTutorial = false;
+    g_pKHumanICON[kFirstBrownieRow].m_nOwnedCount = 1;
+  });
+  TapBarButton("inven.png");
+  const float quarter = height / 4 / cursor;
+  expectLayout({"You can get Brownies",
+                {width - guide.width / 2, height / 2 - guide.height / 2},
+                2,
+                width / 2 - width / 15,
+                quarter,
+                quarter});
 }
 
 TEST_F(TutorialTest, ALostTutorialFileDoesNotStrandThePlayerOnTheBackSide) {

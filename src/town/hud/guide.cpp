@@ -1,6 +1,5 @@
 #include "town/hud/guide.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "town/stage.h"
@@ -11,20 +10,9 @@ namespace {
 constexpr std::string_view kCursorFrame = "mousecursor_a1.png";
 constexpr std::string_view kWindowFrame = "button_dig_back.png";
 constexpr float kWindowScale = 3;
-constexpr float kWindowCorner = 16;
-constexpr Vec2 kWindowMargin{32, 20};
-constexpr float kEditBarWidth = 150;
-constexpr float kBottomMargin = 20;
 constexpr float kHintScale = 2;
 
 using Frames = std::initializer_list<std::string_view>;
-
-NineSliceSprite* AddSpeechWindow(Node& parent) {
-  const Frame& frame = GetFrame(kWindowFrame);
-  const Rect middle{{kWindowCorner, kWindowCorner},
-                    {frame.size.width - 2 * kWindowCorner, frame.size.height - 2 * kWindowCorner}};
-  return parent.Add<NineSliceSprite>({.scale = kWindowScale}, frame, Rect{{}, frame.size}, middle);
-}
 
 TextStyle SpeechStyle() {
   const auto [width, height] = kDesignSize;
@@ -85,7 +73,7 @@ Guide::Guide(Node& hud)
     : m_pBehindMessages(AddStage(hud, {.z = 74})),
       m_pAboveMessages(AddStage(hud, {.z = 198})),
       m_pVornKaizerSprite(m_pBehindMessages->Add<Sprite>({}, "vornkaizer_bg.png")),
-      m_pTutorialDlgSprite(AddSpeechWindow(*m_pAboveMessages)),
+      m_pTutorialDlgSprite(m_pAboveMessages->Add<Sprite>({.scale = kWindowScale}, kWindowFrame)),
       m_pTutorialTTF(m_pAboveMessages->Add<Label>({}, "", SpeechStyle())),
       m_pHints(m_pAboveMessages->Add<Node>({})),
       m_pTutorialCursor(m_pAboveMessages->Add<Sprite>({}, kCursorFrame)) {
@@ -94,23 +82,21 @@ Guide::Guide(Node& hud)
 
 Size Guide::CursorSize() { return FrameSize(kCursorFrame); }
 
+float Guide::Scale() const { return m_pVornKaizerSprite->Scale(); }
+
 void Guide::Say(std::string_view text, const Stance& stance) {
   const auto [width, height] = kDesignSize;
-  const float inset = stance.inset * m_pVornKaizerSprite->Width();
-  m_pVornKaizerSprite->SetScale(stance.scale);
-  m_pVornKaizerSprite->ShowAt({inset < 0 ? width + inset : inset, height / 2 - height / 8});
+  const Size guide = m_pVornKaizerSprite->ContentSize();
+  const float inset = stance.inset * guide.width;
+  if (stance.scale > 0) m_pVornKaizerSprite->SetScale(stance.scale);
+  m_pVornKaizerSprite->ShowAt(
+      {inset < 0 ? width + inset : inset, height / 2 - (stance.byHisHeight ? guide.height / 2 : height / 8)});
 
-  // The window is no larger than the words need and stays clear of the buttons, so it hides as little as it
-  // can.
+  const float floor = stance.floor * height;
+  const float cursor = CursorSize().height;
   m_pTutorialTTF->SetText(text);
-  const Size window{m_pTutorialTTF->Width() + 2 * kWindowMargin.x,
-                    m_pTutorialTTF->TextSize().height + 2 * kWindowMargin.y};
-  const Vec2 at{std::min(width / 2 + stance.textShift * width, width - kEditBarWidth - window.width / 2),
-                std::max(stance.floor * height + stance.textRise * CursorSize().height,
-                         kBottomMargin + window.height / 2)};
-  m_pTutorialDlgSprite->SetContentSize({window.width / kWindowScale, window.height / kWindowScale});
-  m_pTutorialDlgSprite->ShowAt(at);
-  m_pTutorialTTF->ShowAt(at);
+  m_pTutorialTTF->ShowAt({width / 2 + stance.textShift * width, floor + stance.textRise * cursor});
+  m_pTutorialDlgSprite->ShowAt({width / 2, floor + stance.windowRise * cursor});
 }
 
 void Guide::ShowHints(Hints hints) {

@@ -8,13 +8,17 @@
 
 namespace tavin {
 
-// Where the guide stands and where his words appear.
+// Where the guide stands and where his words and their window appear. The window always stands in the middle
+// of the screen; the words are set to one side of its middle, away from the guide.
 struct Stance {
-  float inset = 1;  // In his own widths from the left edge; negative from the right edge.
-  float scale = 1;
-  float textShift = 0;  // From the middle, as a fraction of the stage's width.
-  float textRise = 2;   // In cursor heights.
-  float floor = 0;      // What the text rises from, as a fraction of the stage's height.
+  float inset = 1;       // In his own widths from the left edge; negative from the right edge.
+  float scale = 0;       // 0 keeps the scale he has.
+  float textShift = 0;   // From the middle, as a fraction of the stage's width.
+  float textRise = 2;    // In cursor heights.
+  float windowRise = 2;  // In cursor heights.
+  float floor = 0;       // What the words and the window rise from, as a fraction of the stage's height.
+  // He stands at H/2 - H/8, or with this at H/2 less half his height.
+  bool byHisHeight = false;
 };
 
 enum class Hints { kPen, kBrownie, kBrownieList, kBuild, kDungeon, kPet, kCombine, kSummon, kEquip };
@@ -24,6 +28,7 @@ class Guide {
   explicit Guide(Node& hud);
 
   void Say(std::string_view text, const Stance& stance);
+  float Scale() const;
   void ShowHints(Hints hints);
   void ClearHints() { m_pHints->RemoveAllChildren(); }
 
@@ -40,7 +45,7 @@ class Guide {
   Node* m_pBehindMessages;
   Node* m_pAboveMessages;
   Sprite* m_pVornKaizerSprite;
-  Node* m_pTutorialDlgSprite;
+  Sprite* m_pTutorialDlgSprite;
   Label* m_pTutorialTTF;
   Node* m_pHints;
   Sprite* m_pTutorialCursor;

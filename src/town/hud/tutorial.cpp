@@ -16,21 +16,30 @@ namespace {
 
 constexpr int kStonesToSummon = 10;
 
-constexpr float kSmall = 1;
+constexpr float kKept = 0;  // He keeps the scale he has.
 constexpr float kLarge = 2;
 
-constexpr Stance OnLeft(float scale, float textShift = 1 / 8.0f) { return {1, scale, textShift}; }
-constexpr Stance OnRight(float scale) { return {-1, scale, -1 / 9.0f}; }
+constexpr Stance OnLeft(float scale, float textShift = 1 / 8.0f) {
+  return {.inset = 1, .scale = scale, .textShift = textShift};
+}
+constexpr Stance OnRight(float scale) { return {.inset = -1, .scale = scale, .textShift = -1 / 9.0f}; }
 
 // For the long speeches.
-constexpr Stance Raised(Stance stance, float textRise = 3.7f) {
+constexpr Stance Raised(Stance stance, float textRise = 3.7f, float windowRise = 4) {
   stance.textRise = textRise;
+  stance.windowRise = windowRise;
   return stance;
 }
 
-// Right at the edge, where he covers none of a page's buttons.
-constexpr Stance AtEdge(float textShift, float textRise, float floor) {
-  return {-0.5, kSmall, textShift, textRise, floor};
+// Half out of the screen at its right edge, over the worker list and then the soldier page.
+constexpr Stance AtEdge(float scale, float textShift, float rise, float floor) {
+  return {.inset = -0.5,
+          .scale = scale,
+          .textShift = textShift,
+          .textRise = rise,
+          .windowRise = rise,
+          .floor = floor,
+          .byHisHeight = true};
 }
 
 }  // namespace
@@ -77,7 +86,7 @@ void GuidedTutorial::SetEquipHeroTutorial() {
 
 void GuidedTutorial::SetSummonTutorial() {
   Begin(Step::kSummon);
-  m_onPlanet.Say(town_text::kSummon, Raised(OnLeft(kLarge, 1 / 9.0f), 2.2f));
+  m_onPlanet.Say(town_text::kSummon, Raised(OnLeft(kLarge, 1 / 9.0f), 2.2f, 2.2f));
   m_onPlanet.ShowHints(Hints::kSummon);
 }
 
@@ -124,7 +133,7 @@ void GuidedTutorial::SetSyethesisTutorial() {
 void GuidedTutorial::BarUnfolded() {
   if (IsArmed(g_bPickTileTutorial)) {
     m_hud.Bar().ShowOnly(EditBar::kList);
-    m_onPlanet.Say(town_text::kWelcome, OnLeft(kSmall));
+    m_onPlanet.Say(town_text::kWelcome, OnLeft(kKept));
   } else if (m_step == Step::kBuild) {
     m_onPlanet.Say(town_text::kLocks, OnLeft(kLarge));
   }
@@ -140,8 +149,6 @@ void GuidedTutorial::OpenCatalogue() {
 
 void GuidedTutorial::OpenInventory() {
   ListWindow& lists = m_hud.Planet().Lists();
-  if (IsArmed(g_bBaseWorkerTutorial))
-    return CanHireAnyBrownie() ? lists.Show(VIEW_STATE_WORK) : GoRecruiting();
   const bool heroesFirst = IsArmed(g_bSummonHeroTutorial) || IsArmed(g_bEquipHeroTutorial);
   lists.Show(heroesFirst ? VIEW_STATE_HERO : VIEW_STATE_WORK);
 }
@@ -170,7 +177,7 @@ bool GuidedTutorial::AllowsClosing(VIEW_STATE view) const {
 
 void GuidedTutorial::SetPenMoveTutorial() {
   if (!IsArmed(g_bPickTileTutorial) || std::exchange(m_penExplained, true)) return;
-  m_onPlanet.Say(town_text::kMovePen, OnRight(kSmall));
+  m_onPlanet.Say(town_text::kMovePen, OnRight(kKept));
   m_onPlanet.ShowHints(Hints::kPen);
 }
 
@@ -178,7 +185,7 @@ void GuidedTutorial::TilePainted() {
   if (!IsArmed(g_bPickTileTutorial)) return;
   g_bPickResourceTutorial = false;
   Finish(Step::kPaint, g_bPickTileTutorial);
-  SetResourceTutorial(kSmall);
+  SetResourceTutorial(kKept);
 }
 
 void GuidedTutorial::ResourceCollected(ResourceKind kind) {
@@ -186,10 +193,11 @@ void GuidedTutorial::ResourceCollected(ResourceKind kind) {
   if (kind == kQuark) {
     g_bBaseWorkerTutorial = false;
     Finish(Step::kResources, g_bPickResourceTutorial);
-    return SetWorkerTutorial(kSmall);
+    return SetWorkerTutorial(kKept);
   }
   Begin(Step::kResources);
-  m_onPlanet.Say(kind == kEther ? town_text::kTapANU : town_text::kTapQuark, OnLeft(kSmall));
+  // The words stay where they were; only the window comes down.
+  m_onPlanet.Say(kind == kEther ? town_text::kTapANU : town_text::kTapQuark, Raised(OnLeft(kKept), 3.7f, 2));
   PointAt(kind == kEther ? kANU : kQuark);
 }
 
@@ -234,14 +242,14 @@ void GuidedTutorial::StageChosen() {
   Finish(Step::kDungeon, g_bEnterDungeonTutorial);
 }
 
-// The fight that won the pet also armed the next step, which the guide goes on to at once: nothing else
-// would bring him back before the player leaves the planet.
+// The guide takes his leave with the pet ("I will be back after you clear 5th stage..."), whichever step he
+// was showing: what is still armed waits for the next time the front side starts.
 void GuidedTutorial::PetChosen() {
   if (!IsArmed(g_bPetTutorial)) return;
   Finish(Step::kPet, g_bPetTutorial);
+  Begin(Step::kNone);
   m_hud.Planet().CloseAll();
   m_hud.Bar().CloseAllEditMenu(false);
-  StartTutorial();
 }
 
 void GuidedTutorial::StacksCombined() {
@@ -276,24 +284,26 @@ void GuidedTutorial::ExplainList(VIEW_STATE view) {
   if (view == VIEW_STATE_NONE) return;
   const auto [width, height] = kDesignSize;
   const float unit = FrameSize("magicstone2.png").width;
+  // What he says over a page follows on from what he said on the planet, at the size he had there.
+  const float kept = m_onPlanet.Scale();
   if (view == VIEW_STATE_NATURAL && !g_bPickTileTutorial) {
-    m_inWindow.Say(town_text::kChoosePen, OnLeft(kSmall));
+    m_inWindow.Say(town_text::kChoosePen, OnLeft(kept));
     m_inWindow.Point(StageToScreen({3 * unit, height / 2 + unit / 2}), 45);
   } else if (view == VIEW_STATE_NATURAL && !g_bPickOBJTutorial) {
     m_inWindow.Point(StageToScreen({5 * unit, height - 2 * unit}), 135);
   } else if (view == VIEW_STATE_OBJECT && !g_bPickOBJTutorial) {
-    m_inWindow.Say(town_text::kChooseResidence, OnRight(kLarge));
+    m_inWindow.Say(town_text::kChooseResidence, OnRight(kept));
     m_inWindow.ShowHints(Hints::kBuild);
   } else if (view == VIEW_STATE_PET && !g_bPetTutorial) {
-    m_inWindow.Say(town_text::kChoosePet, OnRight(kLarge));
+    m_inWindow.Say(town_text::kChoosePet, OnRight(kept));
   } else if (view == VIEW_STATE_WORK && !g_bBaseWorkerTutorial) {
-    m_inWindow.Say(town_text::kBuyBrownie, AtEdge(-1 / 15.0f, 0, 1 / 4.0f));
+    m_inWindow.Say(town_text::kBuyBrownie, AtEdge(kept, -1 / 15.0f, 0, 1 / 4.0f));
     m_inWindow.ShowHints(Hints::kBrownieList);
   } else if (view == VIEW_STATE_SOLDIER && !g_bBaseWorkerTutorial) {
-    m_inWindow.Say(town_text::kRecruit, AtEdge(0, 3.9f, 1 / 2.0f));
+    m_inWindow.Say(town_text::kRecruit, AtEdge(kept, 0, 3.9f, 1 / 2.0f));
     m_inWindow.Point(StageToScreen({width / 2, height / 2 - Guide::CursorSize().height}), 180);
   } else if (view == VIEW_STATE_HERO && !g_bEquipHeroTutorial) {
-    m_inWindow.Say(town_text::kChooseHero, Raised(OnRight(kLarge)));
+    m_inWindow.Say(town_text::kChooseHero, Raised(OnRight(kLarge), 3.7f, 3.7f));
     m_inWindow.ShowHints(Hints::kEquip);
   }
 }

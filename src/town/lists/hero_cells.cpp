@@ -20,7 +20,7 @@ void FillHeroCell(Node& cell, int row, PlanetSide& side) {
     const Frame& portrait = GetFrame(HeroPortrait(hero));
     const Vec2 center{x, portrait.size.height / 2};
     cell.Add<Sprite>({.at = center, .z = 15}, portrait);
-    // Smaller than the portrait, which leaves the finger somewhere to scroll from.
+    // As large as the portrait; a drag that starts on it scrolls the list.
     AddListButton(cell, {.at = center, .z = 20}, "opacity0_80x80.png",
                   [&side, index] { side.Hud().Heroes().HeroTableBtnClick(index); });
     if (hero.m_bEquipped) {

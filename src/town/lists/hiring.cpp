@@ -1,8 +1,5 @@
 #include "town/lists/hiring.h"
 
-#include <algorithm>
-#include <span>
-
 #include "core/arithmetic.h"
 #include "core/saves.h"
 #include "town/hud/hud.h"
@@ -35,14 +32,6 @@ void BuySoldier(KHUD& hud, SoldierKind kind) {
   hud.GetTutorial().SetOBJTutorial();
   if (!affordable) return hud.ShowDialogueBox(GAME_MSG_LACK_RESOURCE_SOLDIER);
   hud.Planet().Lists().ReloadTableView();
-}
-
-bool CanHireAnyBrownie() {
-  return std::ranges::any_of(
-      std::span(g_pKHumanICON).subspan(kFirstBrownieRow, kBrownieRows), [](const Human& row) {
-        return row.IsBrownie() && row.m_nGrade == kBaseGrade && row.m_nOwnedCount >= 1 &&
-               row.m_nOwnedCount < kMaxBrowniesOfAKind && CanAfford(PriceOf(row));
-      });
 }
 
 void BuyWorker(KHUD& hud, Human& row) {

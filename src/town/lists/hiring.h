@@ -18,7 +18,6 @@ inline constexpr int kBrownieRows = 15;
 bool CheckCurSoldierNum(KHUD& hud);
 void BuySoldier(KHUD& hud, SoldierKind kind);
 
-bool CanHireAnyBrownie();
 void BuyWorker(KHUD& hud, Human& row);
 
 }  // namespace tavin

@@ -79,11 +79,34 @@ float LeftEdge() {
 
 Vec2 BaseCenter() { return {LeftEdge() + BaseSize().width / 2, kDesignSize.height / 2 - 35}; }
 
-Vec2 TabPosition(int place) {
-  const Size tab = FrameSize("tap_nature.png");
-  const std::array x{LeftEdge() + tab.width / 2 + 15, LeftEdge() + 1.5f * tab.width + 30,
-                     (kDesignSize.width - BaseSize().width) / 2 + 2.5f * tab.width};
-  return {x[place], (kDesignSize.height + BaseSize().height) / 2 - tab.height + 15};
+// The tabs stand in three places along the window's top edge, which each group reckons in its own way; the
+// covers that dim the tabs behind stand at the three places too.
+float TabY() {
+  return (kDesignSize.height + BaseSize().height) / 2 - FrameSize("tap_nature.png").height + 15;
+}
+
+float FirstPlace() { return LeftEdge() + FrameSize("tap_nature.png").width / 2 + 15; }
+
+float ThirdPlace() {
+  return (kDesignSize.width - BaseSize().width) / 2 + 2.5f * FrameSize("tap_animals.png").width;
+}
+
+Vec2 TabPosition(VIEW_STATE view) {
+  const float tab = FrameSize("tap_nature.png").width;
+  switch (view) {
+    case VIEW_STATE_NATURAL:
+    case VIEW_STATE_QUEST:
+    case VIEW_STATE_WORK: return {FirstPlace(), TabY()};
+    case VIEW_STATE_OBJECT:
+    case VIEW_STATE_SECRET: return {LeftEdge() + tab / 2 + 30 + tab, TabY()};
+    case VIEW_STATE_SOLDIER: return {(kDesignSize.width - BaseSize().width) / 2 + 1.5f * tab - 10, TabY()};
+    default: return {ThirdPlace(), TabY()};
+  }
+}
+
+Vec2 CoverPosition(int place) {
+  const std::array x{FirstPlace(), 2.3f * FrameSize("tap_nature.png").width, ThirdPlace()};
+  return {x[place], TabY()};
 }
 
 }  // namespace
@@ -104,9 +127,9 @@ void ListWindow::InitTableViewUI() {
 
   for (const PageKind& kind : kPageKinds) {
     Page& page = m_pages[kind.view - 1];
-    const Vec2 at = TabPosition(kind.tabPlace);
-    page.tab = m_pWindow->Add<Menu>({.at = at}, kind.tabFrame, [this, view = kind.view] { TabClick(view); });
-    page.tabCover = m_pWindow->Add<Sprite>({.at = at, .z = 65}, "tap_ect_a.png");
+    page.tab = m_pWindow->Add<Menu>({.at = TabPosition(kind.view)}, kind.tabFrame,
+                                    [this, view = kind.view] { TabClick(view); });
+    page.tabCover = m_pWindow->Add<Sprite>({.at = CoverPosition(kind.tabPlace), .z = 65}, "tap_ect_a.png");
   }
 
   const Vec2 corner = kDesignSize.Center() + BaseSize().Center() - Vec2{FrameSize("ESC.png").width + 50, 80};

@@ -56,16 +56,15 @@ void AddFigures(Node& cell, const Column& column, float frontY, const Human& sol
   }
 }
 
-void AddColumn(Node& cell, SoldierKind kind, KHUD& hud, bool recruiting) {
+void AddColumn(Node& cell, SoldierKind kind, KHUD& hud) {
   const Human& soldier = SoldierRow(kind);
   const Size button = FrameSize(kBuyButtons[kind]);
   const Column column = ColumnOf(kind, button.width);
-  // The picture holds the captions of the values below, so at the troop limit it stays, only as a picture.
-  const Placement place{.at = {column.button, 2 * button.height}};
-  if (recruiting) {
-    AddListButton(cell, place, kBuyButtons[kind], [&hud, kind] { BuySoldier(hud, kind); });
-  } else {
-    cell.Add<Sprite>(place, kBuyButtons[kind]);
+  // At the troop limit there is no button; the page behind it carries the captions of its values. Each
+  // column asks, and each ask that finds the army full says so.
+  if (CheckCurSoldierNum(hud) && soldier.m_nOwnedCount < kMaxTroops) {
+    AddListButton(cell, {.at = {column.button, 2 * button.height}}, kBuyButtons[kind],
+                  [&hud, kind] { BuySoldier(hud, kind); });
   }
   const float y = button.height * 1.8f;
   AddText(cell, {.at = {column.level, y + 55}}, Format("%d", soldier.m_nLevel), kCellTextSize, kYellow);
@@ -89,9 +88,8 @@ void FillSoldierPage(Node& cell, int /*row*/, PlanetSide& side) {
   AddBackground(cell, "button_back.png")->SetPosition({43, 20});
   const Frame& parade = GetFrame("preview_background.png");
   cell.Add<Sprite>({.at = {kDesignSize.width / 2.39, kPageSize.height - parade.size.height / 2}}, parade);
-  const bool recruiting = CheckCurSoldierNum(side.Hud());
   for (const SoldierKind kind : {kWarrior, kSniper, kWizard}) {
-    if (g_nBaseSoldierRow[kind] >= 1) AddColumn(cell, kind, side.Hud(), recruiting);
+    if (g_nBaseSoldierRow[kind] >= 1) AddColumn(cell, kind, side.Hud());
   }
 }
 

@@ -24,16 +24,15 @@ std::string_view BadgeOf(int grade) {
   }
 }
 
+// A crowd of the base grade stands in seven ranks; the table clips what runs past its edge.
 void AddFigures(Node& cell, const Human& brownie) {
   constexpr Vec2 kFirst{300, 135};
   const Frame& figure = GetFrame(brownie.m_strFrame);
-  // Spaced by their half-size picture, a full crowd of 200 stays on the meadow of its own row: seven ranks
-  // of the base grade only fit when they stand a quarter of a figure apart, from a little higher up.
-  const float width = figure.size.width / 2, height = figure.size.height / 2;
+  const auto [width, height] = figure.size;
   for (int index = 0; index < std::min(brownie.m_nOwnedCount, kMaxBrowniesOfAKind); ++index) {
     if (brownie.m_nGrade == kBaseGrade) {
       const int rank = index % 7;
-      const Vec2 at = kFirst + Vec2{index * width / 12, 16 + height / 4 * rank};
+      const Vec2 at = kFirst + Vec2{index * width / 12, height / 3 * rank};
       cell.Add<Sprite>({.at = at, .z = 10 - rank, .scale = 0.5}, figure);
     } else {
       cell.Add<Sprite>(

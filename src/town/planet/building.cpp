@@ -23,9 +23,9 @@ void BuyPen(PlanetSide& side, const KICon& pen) {
     CheckLastUID(side.Lists().CurrentView());
     SaveResourcefile();
   }
+  // An unaffordable pen only closes the list, without a message.
   side.CloseAll();
-  // Nothing can be earned by hand before the first tile is painted, so until then no pen is refused.
-  if (paid || !g_bPickTileTutorial) side.GetPen().TakeUp(pen);
+  if (paid) side.GetPen().TakeUp(pen);
 }
 
 void Awaken(const Resources& spent) {
