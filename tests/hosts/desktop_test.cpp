@@ -191,5 +191,33 @@ TEST(DesktopProgramTest, EscClosesTheWindowOfTheLoadingScreen) {
   EXPECT_THAT(result.output + result.errors, HasSubstr("Playing without sound"));
 }
 
+// Root can read a file whatever its rights, but not a folder, so one stands in place of a save file here.
+TEST(DesktopProgramTest, ASaveFileThatCannotBeReadIsNamedInABoxAndKept) {
+  const ShellResult result = RunShell("xvfb-run --auto-servernum sh -eu", Format(R"sh(
+      unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+      mkdir -p saves/TavinProvision.txt
+      SDL_AUDIODRIVER=none timeout --signal=KILL 60 %s --save-dir saves --size 640x360 &
+      box=
+      for attempt in $(seq 300); do
+        for window in $(xdotool search --maxdepth 1 --class ''); do
+          [ "$(xdotool getwindowname $window)" != "Tavin can't read its saved game" ] || box=$window
+        done
+        [ -z "$box" ] || break
+        sleep 0.1
+      done
+      xdotool windowfocus --sync $box key Return
+      status=0
+      wait $! || status=$?
+      test $status -eq 1
+      test "$(ls -A saves)" = TavinProvision.txt
+      test -z "$(ls -A saves/TavinProvision.txt)")sh",
+                                                                                 kGame));
+  EXPECT_EQ(result.status, 0) << result.output << result.errors;
+  EXPECT_THAT(result.errors,
+              HasSubstr("tavin: Tavin can't read the saved game in saves, so it has stopped "
+                        "without changing anything. TavinProvision.txt: it is a folder, not a "
+                        "file. Once you can read and write these files, start Tavin again.\n"));
+}
+
 }  // namespace
 }  // namespace tavin
