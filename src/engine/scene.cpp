@@ -118,16 +118,29 @@ Scene::Finger* Scene::FindFinger(int id) {
   return found != m_fingers.end() ? &*found : nullptr;
 }
 
+template <typename Visitor>
+void Scene::WalkAt(Vec2 point, const Visitor& visit) const {
+  Walk(*this, {}, {}, [&](Node& node, const Transform& toScreen, const Clip& clip) {
+    if (clip && !clip->Contains(point)) return;
+    if (toScreen.Apply(Rect{{}, node.ContentSize()}).Contains(point)) visit(node);
+  });
+}
+
+ScrollView* Scene::FreeViewAt(Vec2 point) const {
+  ScrollView* topView = nullptr;
+  WalkAt(point, [&](Node& node) {
+    if (auto* view = dynamic_cast<ScrollView*>(&node); view && !view->m_held) topView = view;
+  });
+  return topView;
+}
+
 void Scene::Claim(Finger& finger) {
   const Vec2 point = finger.touch.location;
   Menu* topMenu = nullptr;
-  ScrollView* topView = nullptr;
-  Walk(*this, {}, {}, [&](Node& node, const Transform& toScreen, const Clip& clip) {
-    if (clip && !clip->Contains(point)) return;
-    if (!toScreen.Apply(Rect{{}, node.ContentSize()}).Contains(point)) return;
+  WalkAt(point, [&](Node& node) {
     if (auto* menu = dynamic_cast<Menu*>(&node); menu && menu->IsEnabled()) topMenu = menu;
-    if (auto* view = dynamic_cast<ScrollView*>(&node); view && !view->m_held) topView = view;
   });
+  ScrollView* topView = topMenu ? nullptr : FreeViewAt(point);
 
   if (topMenu) {
     finger.takenByMenu = true;
@@ -197,6 +210,12 @@ void Scene::CancelTouches() {
     if (!finger.takenByMenu) forLayers.push_back(finger.touch);
   }
   TellLayers(&Layer::TouchesEnded, forLayers);
+}
+
+bool Scene::ScrollAt(Vec2 point, float distance) {
+  ScrollView* view = FreeViewAt(point);
+  if (view) view->Scroll(distance);
+  return view;
 }
 
 void Scene::BackKeyPressed() {

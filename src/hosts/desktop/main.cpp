@@ -26,7 +26,7 @@ constexpr std::string_view kUsage = R"(usage: tavin [--save-dir DIR] [--size 128
   --size WxH      the window's size at the start
   --assets DIR    the baked assets (default: the folder "assets" beside this program)
 
-The mouse is a finger, the wheel zooms the planet, and Esc is the back key.
+The mouse is a finger, the wheel scrolls a list or zooms the planet, and Esc is the back key.
 )";
 
 constexpr const char* kUnreadableTitle = "Tavin can't read its saved game";
