@@ -217,6 +217,23 @@ TEST(DesktopProgramTest, EscClosesTheWindowOfTheLoadingScreen) {
   EXPECT_THAT(result.output + result.errors, HasSubstr("Playing without sound"));
 }
 
+TEST(DesktopProgramTest, AWindowLargerThanTheScreenShrinksOntoItInItsShape) {
+  const ShellResult result =
+      RunShell("xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' sh -eu", Format(R"sh(
+      unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+      for size in 720x1280 2560x720 1280x720; do
+        XDG_DATA_HOME="$PWD" SDL_AUDIODRIVER=none timeout --signal=KILL 60 %s --size $size 2>/dev/null &
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tavin$')
+        sleep 0.3
+        echo $size $(xdotool getwindowgeometry --shell $window | grep -v -e WINDOW -e SCREEN | cut -d= -f2)
+        kill $!
+        wait $! || true
+      done)sh",
+                                                                                                 kGame));
+  ASSERT_EQ(result.status, 0) << result.output << result.errors;
+  EXPECT_EQ(result.output, "720x1280 656 0 607 1080\n2560x720 0 270 1920 540\n1280x720 320 180 1280 720\n");
+}
+
 // Root can read a file whatever its rights, but not a folder, so one stands in place of a save file here.
 TEST(DesktopProgramTest, ASaveFileThatCannotBeReadIsNamedInABoxAndKept) {
   const ShellResult result = RunShell("xvfb-run --auto-servernum sh -eu", Format(R"sh(

@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view kUsage = R"(usage: tavin [--save-dir DIR] [--size 1280x720] [--assets DIR]
 
   --save-dir DIR  where the game is saved (default: $XDG_DATA_HOME/tavin, or ~/.local/share/tavin)
-  --size WxH      the window's size at the start
+  --size WxH      the window's size at the start, scaled down to fit the screen
   --assets DIR    the baked assets (default: the folder "assets" beside this program)
 
 The mouse is a finger, the wheel scrolls a list or zooms the planet, and Esc is the back key.
