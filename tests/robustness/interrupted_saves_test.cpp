@@ -10,9 +10,9 @@
 #include <fstream>
 
 #include "robustness/chance.h"
-#include "robustness/game_process.h"
 #include "robustness/save_folder.h"
 #include "robustness/saved_games.h"
+#include "robustness/unprivileged.h"
 #include "robustness/way_out.h"
 
 namespace tavin {
