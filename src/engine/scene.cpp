@@ -126,21 +126,19 @@ void Scene::WalkAt(Vec2 point, const Visitor& visit) const {
   });
 }
 
-ScrollView* Scene::FreeViewAt(Vec2 point) const {
-  ScrollView* topView = nullptr;
-  WalkAt(point, [&](Node& node) {
-    if (auto* view = dynamic_cast<ScrollView*>(&node); view && !view->m_held) topView = view;
-  });
-  return topView;
+ScrollView* Scene::AsFreeView(Node& node) {
+  auto* view = dynamic_cast<ScrollView*>(&node);
+  return view && !view->m_held ? view : nullptr;
 }
 
 void Scene::Claim(Finger& finger) {
   const Vec2 point = finger.touch.location;
   Menu* topMenu = nullptr;
+  ScrollView* topView = nullptr;
   WalkAt(point, [&](Node& node) {
     if (auto* menu = dynamic_cast<Menu*>(&node); menu && menu->IsEnabled()) topMenu = menu;
+    if (auto* view = AsFreeView(node)) topView = view;
   });
-  ScrollView* topView = topMenu ? nullptr : FreeViewAt(point);
 
   if (topMenu) {
     finger.takenByMenu = true;
@@ -213,9 +211,12 @@ void Scene::CancelTouches() {
 }
 
 bool Scene::ScrollAt(Vec2 point, float distance) {
-  ScrollView* view = FreeViewAt(point);
-  if (view) view->Scroll(distance);
-  return view;
+  ScrollView* topView = nullptr;
+  WalkAt(point, [&](Node& node) {
+    if (auto* view = AsFreeView(node)) topView = view;
+  });
+  if (topView) topView->Scroll(distance);
+  return topView;
 }
 
 void Scene::BackKeyPressed() {

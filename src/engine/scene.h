@@ -60,7 +60,8 @@ class Scene : public Node {
   // Each node on show whose box holds the screen point, in drawing order.
   template <typename Visitor>
   void WalkAt(Vec2 point, const Visitor& visit) const;
-  ScrollView* FreeViewAt(Vec2 point) const;
+  // A scroll view that no finger holds.
+  static ScrollView* AsFreeView(Node& node);
   void Claim(Finger& finger);
   void TellLayers(void (Layer::*handler)(Touches), const std::vector<Touch>& touches);
   template <typename Visitor>
