@@ -83,5 +83,16 @@ void LargestBattleSetUp(benchmark::State& state) {
 }
 BENCHMARK(LargestBattleSetUp)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// A turn of the mouse wheel over the field: the desktop looks for a list under the pointer among all the
+// battle's nodes before the wheel becomes a pinch.
+void WheelOverTheLargestBattle(benchmark::State& state) {
+  BattlePlayer player;
+  player.Enlist(kLargestArmy);
+  player.EnterGate(3, 15);
+  player.WaitForFight();
+  for (auto _ : state) benchmark::DoNotOptimize(Director::Get().ScrollAt(kDesignSize.Center(), 120));
+}
+BENCHMARK(WheelOverTheLargestBattle)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace tavin

@@ -8,6 +8,7 @@
 #include "core/planet.h"
 #include "core/progress.h"
 #include "core/random.h"
+#include "core/saves.h"
 #include "core/sounds.h"
 
 namespace tavin {
@@ -81,6 +82,7 @@ void BeginLaunch(Host host) {
   ResetEconomy();
   ResetProgress();
   ResetFlow();
+  g_pUnreadableSaves.clear();
   SeedRandom(0);
 }
 

@@ -5,10 +5,25 @@
 // default. A file is replaced whole or not at all. Nothing here touches the screen.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/people.h"
 #include "core/records.h"
 
 namespace tavin {
+
+// A file that is there and can't be read (no right to it, a folder in its place, a failing disk) is never
+// written over: the game ends at once and saves nothing more, and only a missing file gets a new game's
+// values. These are the files met so far this launch, and why each couldn't be read.
+struct UnreadableSave {
+  std::string name;
+  std::string why;  // In a player's words, such as "you aren't allowed to read it".
+};
+inline std::vector<UnreadableSave> g_pUnreadableSaves;
+// What the host tells the player once the game has ended for them, in a few lines; empty while every file
+// could be read.
+std::string UnreadableSavesMessage();
 
 // Economy. When the file is missing the town starts a new game's and creates it, the shop creates an empty
 // one, and the battle does nothing. The town's reader also submits the awake points.

@@ -85,6 +85,10 @@ void Director::BackKeyPressed() {
   if (TakesInput()) m_scene->BackKeyPressed();
 }
 
+bool Director::ScrollAt(Vec2 point, float distance) {
+  return TakesInput() && m_scene->ScrollAt(point, distance);
+}
+
 const Picture& Director::Compose() {
   m_picture.winSize = m_winSize;
   m_picture.textures = m_assets.Textures();

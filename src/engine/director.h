@@ -76,6 +76,8 @@ class Director {
   void TouchesMoved(Touches touches);
   void TouchesEnded(Touches touches);
   void BackKeyPressed();
+  // A mouse wheel over a scroll view scrolls it as a drag this far up would. False when there is none.
+  bool ScrollAt(Vec2 point, float distance);
 
   // Good until the next call.
   const Picture& Compose();

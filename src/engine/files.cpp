@@ -1,6 +1,9 @@
 #include "engine/files.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -9,17 +12,24 @@
 namespace engine {
 namespace {
 
-std::optional<std::string> Read(const std::filesystem::path& path, std::size_t limit) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
+// Only a file that isn't there counts as missing: a lack of rights, a folder in its place or a failing disk
+// is an error.
+WritableRead Read(const std::filesystem::path& path, std::size_t limit) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return {.bytes = {}, .error = errno == ENOENT ? 0 : errno};
 
-  std::string bytes(std::min<std::uintmax_t>(size, limit), '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
-  return bytes;
+  std::string bytes;
+  std::array<char, 8192> buffer;
+  while (bytes.size() < limit) {
+    const std::size_t read =
+        std::fread(buffer.data(), 1, std::min(buffer.size(), limit - bytes.size()), file);
+    bytes.append(buffer.data(), read);
+    if (read == 0) break;
+  }
+  const int error = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
+  std::fclose(file);
+  if (error != 0) return {.bytes = {}, .error = error};
+  return {.bytes = std::move(bytes)};
 }
 
 }  // namespace
@@ -28,10 +38,10 @@ Files::Files(std::filesystem::path assetDir, std::filesystem::path writableDir)
     : m_assetDir(std::move(assetDir)), m_writableDir(std::move(writableDir)) {}
 
 std::optional<std::string> Files::ReadAsset(std::string_view name) const {
-  return Read(AssetPath(name), std::string::npos);
+  return Read(AssetPath(name), std::string::npos).bytes;
 }
 
-std::optional<std::string> Files::ReadWritable(std::string_view name, std::size_t limit) const {
+WritableRead Files::ReadWritable(std::string_view name, std::size_t limit) const {
   return Read(m_writableDir / name, limit);
 }
 

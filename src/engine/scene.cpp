@@ -119,15 +119,26 @@ Scene::Finger* Scene::FindFinger(int id) {
   return found != m_fingers.end() ? &*found : nullptr;
 }
 
+template <typename Visitor>
+void Scene::WalkAt(Vec2 point, const Visitor& visit) const {
+  Walk(*this, {}, {}, [&](Node& node, const Transform& toScreen, const Clip& clip) {
+    if (clip && !clip->Contains(point)) return;
+    if (toScreen.Apply(Rect{{}, node.ContentSize()}).Contains(point)) visit(node);
+  });
+}
+
+ScrollView* Scene::AsFreeView(Node& node) {
+  auto* view = dynamic_cast<ScrollView*>(&node);
+  return view && !view->m_held ? view : nullptr;
+}
+
 void Scene::Claim(Finger& finger) {
   const Vec2 point = finger.touch.location;
   Menu* topMenu = nullptr;
   ScrollView* topView = nullptr;
-  Walk(*this, {}, {}, [&](Node& node, const Transform& toScreen, const Clip& clip) {
-    if (clip && !clip->Contains(point)) return;
-    if (!toScreen.Apply(Rect{{}, node.ContentSize()}).Contains(point)) return;
+  WalkAt(point, [&](Node& node) {
     if (auto* menu = dynamic_cast<Menu*>(&node); menu && menu->IsEnabled()) topMenu = menu;
-    if (auto* view = dynamic_cast<ScrollView*>(&node); view && !view->m_held) topView = view;
+    if (auto* view = AsFreeView(node)) topView = view;
   });
 
   if (topMenu) {
@@ -208,6 +219,15 @@ void Scene::CancelTouches() {
     if (!finger.takenByMenu) forLayers.push_back(finger.touch);
   }
   TellLayers(&Layer::TouchesEnded, forLayers);
+}
+
+bool Scene::ScrollAt(Vec2 point, float distance) {
+  ScrollView* topView = nullptr;
+  WalkAt(point, [&](Node& node) {
+    if (auto* view = AsFreeView(node)) topView = view;
+  });
+  if (topView) topView->Scroll(distance);
+  return topView;
 }
 
 void Scene::BackKeyPressed() {

@@ -34,6 +34,9 @@ class Scene : public Node {
   void TouchesEnded(Touches touches);
   // Ends every touch without firing a menu or a cell.
   void CancelTouches();
+  // Scrolls the topmost scroll view under the point that no finger holds, as a drag this far up would. False
+  // when there is none.
+  bool ScrollAt(Vec2 point, float distance);
   void BackKeyPressed();
 
   void DrawInto(DrawList& list) const;
@@ -56,6 +59,11 @@ class Scene : public Node {
   void Forget(Node& node);
 
   Finger* FindFinger(int id);
+  // Each node on show whose box holds the screen point, in drawing order.
+  template <typename Visitor>
+  void WalkAt(Vec2 point, const Visitor& visit) const;
+  // A scroll view that no finger holds.
+  static ScrollView* AsFreeView(Node& node);
   void Claim(Finger& finger);
   void TellLayers(void (Layer::*handler)(Touches), const std::vector<Touch>& touches);
   template <typename Visitor>

@@ -48,6 +48,11 @@ void ScrollView::Release(bool lifted) {
   if (lifted && !m_dragged && IsOnShow()) Tapped(m_finger - ContentOffset());
 }
 
+void ScrollView::Scroll(float distance) {
+  m_speed = 0;
+  SetContentOffset(ContentOffset() + Vec2{0, distance});
+}
+
 void ScrollView::Update() {
   if (m_held) {
     // Averaged, because touches don't arrive in step with frames.

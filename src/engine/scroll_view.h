@@ -41,6 +41,8 @@ class ScrollView : public Node {
   void Grab(Vec2 point);
   void Drag(Vec2 point);
   void Release(bool lifted);
+  // A mouse wheel's turn, as a finger dragged this far up and lifted without a flick.
+  void Scroll(float distance);
 
   Node* m_content;
   std::function<void()> m_didScroll;

@@ -44,7 +44,7 @@ class Saves : public Launch {
   }
 
   std::optional<std::string> File(std::string_view name) {
-    return engine::Director::Get().GetFiles().ReadWritable(name, 1 << 20);
+    return engine::Director::Get().GetFiles().ReadWritable(name, 1 << 20).bytes;
   }
   void Patch(std::string_view name, std::size_t offset, const std::string& bytes) {
     machine.Put(name, File(name)->replace(offset, bytes.size(), bytes));
@@ -339,6 +339,43 @@ TEST_F(Saves, AFullDiskLeavesTheOldFileWhole) {
 
   EXPECT_TRUE(File("Tile.txt") == before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.Folder()), {}), 1);
+}
+
+// Only a file that isn't there gets a new game's values. Root reads whatever the permission bits say, but not
+// a folder, so that stands in here for every file that is there and can't be read.
+TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndNothingMoreIsSaved) {
+  for (const std::string_view name : {"Magic.txt", "Resource.txt", "TILE_OBJ.txt"}) {
+    std::filesystem::create_directory(machine.Folder() / name);
+  }
+  testing::internal::CaptureStderr();
+  ReadMagic(Reader::kTown);
+  EXPECT_TRUE(engine::Director::Get().HasEnded());
+  ReadAsTheTownDoes();
+  for (auto read : {ReadMagic, ReadResourcefile, ReadPurchase}) read(Reader::kShop);
+  ReadSoundfile(MissingVolumes::kKeep);
+  ReadPurchasehistory(true);
+  for (auto save : {SaveResourcefile, SaveMagic, SaveTileOBJFile, SaveLock, SaveDungeonPower, SaveSoundfile})
+    save();
+  const std::vector<std::string> log = Lines(testing::internal::GetCapturedStderr());
+
+  EXPECT_EQ(g_nMagicStone, 0) << "a new game's stones";
+  EXPECT_EQ(g_llTotalEther, 0) << "a new game's resources";
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(machine.Folder())) {
+    EXPECT_TRUE(entry.is_directory() && std::filesystem::is_empty(entry.path())) << entry.path();
+    left.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(left, testing::UnorderedElementsAre("Magic.txt", "Resource.txt", "TILE_OBJ.txt"));
+  ASSERT_EQ(log.size(), 3) << testing::PrintToString(log);
+  EXPECT_THAT(log[0], testing::HasSubstr("Could not read " + (machine.Folder() / "Magic.txt").string()));
+
+  EXPECT_EQ(Lines(UnreadableSavesMessage()),
+            (std::vector<std::string>{"Tavin can't read the saved game in " + machine.Folder().string() +
+                                          ", so it has stopped without changing anything.",
+                                      "Magic.txt: it is a folder, not a file.",
+                                      "Resource.txt: it is a folder, not a file.",
+                                      "TILE_OBJ.txt: it is a folder, not a file.",
+                                      "Once you can read and write these files, start Tavin again."}));
 }
 
 }  // namespace

@@ -2,14 +2,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/engine.h"
 #include "core/messages.h"
 #include "engine/backends/audio.h"
+#include "engine/scroll_view.h"
 #include "hosts/desktop/desktop_input.h"
 #include "hosts/desktop/free_store.h"
 #include "hosts/step_pacer.h"
 #include "support/shell.h"
 #include "support/temp_folder.h"
+#include "support/town_player.h"
+#include "town/planet/planet_side.h"
 
 namespace tavin {
 namespace {
@@ -117,6 +122,27 @@ TEST_F(DesktopInputTest, TheWheelIsOnePinchUntilItRests) {
   EXPECT_NEAR(m_recorder->gaps.back() - m_recorder->gaps.front(), 210, 1);
 }
 
+TEST_F(DesktopInputTest, TheWheelScrollsAListAsADragWouldAndPinchesBesideIt) {
+  auto* list = m_recorder->Add<TableView>(
+      {}, Size{400, 400},
+      TableSource{.cellSize = {400, 100}, .cellCount = [] { return 10; }, .fillCell = [](Node&, int) {}});
+  list->ReloadData();
+  const auto scrolled = [list] { return list->ContentOffset().y - (400 - 1000); };
+  Mouse(SDL_MOUSEMOTION, 100, 540);
+  Wheel(-2);
+  EXPECT_EQ(scrolled(), 240) << "towards the later rows";
+  Wheel(0.5f);
+  EXPECT_EQ(scrolled(), 180);
+  Wheel(3);
+  EXPECT_EQ(scrolled(), 0) << "no further than a drag";
+  Step(20);
+  EXPECT_TRUE(m_recorder->events.empty());
+
+  Mouse(SDL_MOUSEMOTION, 600, 540);
+  Wheel(1);
+  EXPECT_THAT(m_recorder->events, ElementsAre("down 2 at 1200 200", "move 2 at 1200 200"));
+}
+
 TEST_F(DesktopInputTest, RealFingersMoveTogether) {
   Finger(SDL_FINGERDOWN, 1LL << 40, 0.25f);
   Finger(SDL_FINGERDOWN, 0, 0.5f);
@@ -189,6 +215,152 @@ TEST(DesktopProgramTest, EscClosesTheWindowOfTheLoadingScreen) {
                                                                                  kGame));
   EXPECT_EQ(result.status, 0) << result.output << result.errors;
   EXPECT_THAT(result.output + result.errors, HasSubstr("Playing without sound"));
+}
+
+TEST(DesktopProgramTest, AWindowLargerThanTheScreenShrinksOntoItInItsShape) {
+  const ShellResult result =
+      RunShell("xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' sh -eu", Format(R"sh(
+      unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+      for size in 720x1280 2560x720 1280x720; do
+        XDG_DATA_HOME="$PWD" SDL_AUDIODRIVER=none timeout --signal=KILL 60 %s --size $size 2>/dev/null &
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tavin$')
+        sleep 0.3
+        echo $size $(xdotool getwindowgeometry --shell $window | grep -v -e WINDOW -e SCREEN | cut -d= -f2)
+        kill $!
+        wait $! || true
+      done)sh",
+                                                                                                 kGame));
+  ASSERT_EQ(result.status, 0) << result.output << result.errors;
+  EXPECT_EQ(result.output, "720x1280 656 0 607 1080\n2560x720 0 270 1920 540\n1280x720 320 180 1280 720\n");
+}
+
+// Root can read a file whatever its rights, but not a folder, so one stands in place of a save file here.
+TEST(DesktopProgramTest, ASaveFileThatCannotBeReadIsNamedInABoxAndKept) {
+  const ShellResult result = RunShell("xvfb-run --auto-servernum sh -eu", Format(R"sh(
+      unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+      mkdir -p saves/TavinProvision.txt
+      SDL_AUDIODRIVER=none timeout --signal=KILL 60 %s --save-dir saves --size 640x360 &
+      box=
+      for attempt in $(seq 300); do
+        for window in $(xdotool search --maxdepth 1 --class ''); do
+          [ "$(xdotool getwindowname $window)" != "Tavin can't read its saved game" ] || box=$window
+        done
+        [ -z "$box" ] || break
+        sleep 0.1
+      done
+      xdotool windowfocus --sync $box key Return
+      status=0
+      wait $! || status=$?
+      test $status -eq 1
+      test "$(ls -A saves)" = TavinProvision.txt
+      test -z "$(ls -A saves/TavinProvision.txt)")sh",
+                                                                                 kGame));
+  EXPECT_EQ(result.status, 0) << result.output << result.errors;
+  EXPECT_THAT(result.errors,
+              HasSubstr("tavin: Tavin can't read the saved game in saves, so it has stopped "
+                        "without changing anything. TavinProvision.txt: it is a folder, not a "
+                        "file. Once you can read and write these files, start Tavin again.\n"));
+}
+
+// The screen as Xvfb keeps it in its frame buffer file: 32-bit pixels after a header and a colour map.
+class ScreenFile {
+ public:
+  explicit ScreenFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    m_bytes.assign(std::istreambuf_iterator<char>(stream), {});
+    if (m_bytes.size() < kHeaderFields * 4) throw std::runtime_error("no screen in " + file.string());
+  }
+
+  // The share of the pixels in a box, counted in pixels from the top left, that differ clearly between the
+  // two: a list's rows let a little of the moving sky behind them through.
+  double ShareChanged(const ScreenFile& other, int left, int top, int width, int height) const {
+    constexpr int kClearly = 24;
+    int changed = 0;
+    for (int y = top; y < top + height; ++y) {
+      for (int x = left; x < left + width; ++x) {
+        for (int channel = 0; channel < 3; ++channel) {
+          if (std::abs(Byte(x, y, channel) - other.Byte(x, y, channel)) > kClearly) {
+            ++changed;
+            break;
+          }
+        }
+      }
+    }
+    return static_cast<double>(changed) / (width * height);
+  }
+
+ private:
+  static constexpr std::size_t kHeaderFields = 25, kHeaderSize = 0, kBytesPerLine = 12, kColours = 19;
+  static constexpr std::size_t kColourSize = 12;
+
+  int Byte(int x, int y, int channel) const {
+    const std::size_t pixels = Field(kHeaderSize) + Field(kColours) * kColourSize;
+    return static_cast<unsigned char>(m_bytes.at(pixels + y * Field(kBytesPerLine) + x * 4 + channel));
+  }
+  std::size_t Field(std::size_t index) const {
+    std::size_t value = 0;
+    for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(m_bytes.at(index * 4 + i));
+    return value;
+  }
+
+  std::string m_bytes;
+};
+
+class DesktopWindowTest : public testing::Test, public TownPlayer {};
+
+// The window fills a screen of the same size, so that design units are two pixels each.
+TEST_F(DesktopWindowTest, TheWheelScrollsAListInTheWindow) {
+  PrepareReturningPlayer();
+  const TempFolder saves, shots;
+  std::filesystem::copy(SaveDir(), saves.Path());
+
+  // Rehearsed here, to learn where the buttons are.
+  std::string clicks;
+  const auto click = [&](std::string_view button) {
+    const Vec2 at = Find(button).Center();
+    clicks +=
+        Format("xdotool mousemove %.0f %.0f click 1\nsleep 1\n", at.x / 2, (kDesignSize.height - at.y) / 2);
+    Tap(button);
+  };
+  Launch();
+  WaitForScene("KMainStage");
+  Wait(100);
+  click("button_ok2.png");
+  if (Sees("up.png")) click("up.png");
+  click("list.png");
+  const Rect table = Planet().Lists().CurrentTable()->BoundingBox();
+  const int left = static_cast<int>(table.Left() / 2) + 1,
+            top = static_cast<int>((1080 - table.Top()) / 2) + 1;
+  const int width = static_cast<int>(table.size.width / 2) - 2,
+            height = static_cast<int>(table.size.height / 2) - 2;
+  Kill();
+
+  const ShellResult result = RunShell(
+      "xvfb-run --auto-servernum --server-args='-screen 0 960x540x24 -fbdir .' sh -eu",
+      Format(R"sh(
+      unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+      SDL_AUDIODRIVER=none timeout --signal=KILL 90 %s --save-dir %s --size 960x540 &
+      timeout 60 xdotool search --sync --onlyvisible --name '^Tavin$' >/dev/null
+      sleep 6
+      %s
+      cp Xvfb_screen0 top
+      xdotool mousemove %d %d click --repeat 2 5
+      sleep 1
+      cp Xvfb_screen0 scrolled
+      xdotool click --repeat 2 4
+      sleep 1
+      cp Xvfb_screen0 back
+      kill $!
+      cp top scrolled back %s)sh",
+             kGame, Quoted(saves.Path()), clicks, left + width / 2, top + height / 2, Quoted(shots.Path())));
+  ASSERT_EQ(result.status, 0) << result.output << result.errors;
+  // The rows, without the scroll bar at their right, which shows only once the list has moved.
+  const ScreenFile before(shots.Path() / "top");
+  const auto changed = [&](std::string_view shot) {
+    return before.ShareChanged(ScreenFile(shots.Path() / shot), left, top, width * 4 / 5, height);
+  };
+  EXPECT_GT(changed("scrolled"), 0.1);
+  EXPECT_LT(changed("back"), 0.01);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "robustness/monkey.h"
 #include "robustness/save_folder.h"
 #include "robustness/saved_games.h"
+#include "robustness/unprivileged.h"
 #include "robustness/way_out.h"
 #include "support/battle_player.h"
 #include "town/planet/planet_side.h"
@@ -116,25 +117,29 @@ class DamagedSavesTest : public testing::TestWithParam<Damage>, public BattlePla
 };
 
 TEST_P(DamagedSavesTest, EachFileInTurn) {
-  for (const int seed : Seeds()) {
-    for (const auto& [name, bytes] : m_sound) {
-      std::cout << "seed " << seed << ", " << name << std::endl;
-      Chance chance(seed, name);
-      SaveFolder files = m_sound;
-      GetParam().apply(files[name], chance);
-      EXPECT_NO_THROW(PlayThrough(files, chance)) << "seed " << seed << ", " << name;
+  AsPlayer(SaveDir(), [this] {
+    for (const int seed : Seeds()) {
+      for (const auto& [name, bytes] : m_sound) {
+        std::cout << "seed " << seed << ", " << name << std::endl;
+        Chance chance(seed, name);
+        SaveFolder files = m_sound;
+        GetParam().apply(files[name], chance);
+        EXPECT_NO_THROW(PlayThrough(files, chance)) << "seed " << seed << ", " << name;
+      }
     }
-  }
+  });
 }
 
 TEST_P(DamagedSavesTest, AllFilesAtOnce) {
-  for (const int seed : Seeds()) {
-    std::cout << "seed " << seed << std::endl;
-    Chance chance(seed, GetParam().name);
-    SaveFolder files = m_sound;
-    for (auto& [name, bytes] : files) GetParam().apply(bytes, chance);
-    EXPECT_NO_THROW(PlayThrough(files, chance)) << "seed " << seed;
-  }
+  AsPlayer(SaveDir(), [this] {
+    for (const int seed : Seeds()) {
+      std::cout << "seed " << seed << std::endl;
+      Chance chance(seed, GetParam().name);
+      SaveFolder files = m_sound;
+      for (auto& [name, bytes] : files) GetParam().apply(bytes, chance);
+      EXPECT_NO_THROW(PlayThrough(files, chance)) << "seed " << seed;
+    }
+  });
 }
 
 // At the highest level that a file may hold, every stat has saturated before the skills multiply it.
@@ -173,8 +178,16 @@ TEST(SavingRobustness, PlayGoesOnWhenSomeFilesAreLostOrCannotBeWritten) {
       // A folder that isn't empty stands where the file's draft would go.
       if (chance.Percent(40)) std::filesystem::create_directories(player.SaveDir() / (name + ".new") / "x");
     }
-    player.Launch();
-    EXPECT_NO_THROW(Monkey(player, chance, Monkey::Saves::kDamaged).Play(1'500)) << "seed " << seed;
+    // The game opens its files by name, and never needs to list them.
+    const bool listable = chance.Percent(50);
+    AsPlayer(player.SaveDir(), [&] {
+      if (!listable)
+        std::filesystem::permissions(player.SaveDir(), std::filesystem::perms::owner_read,
+                                     std::filesystem::perm_options::remove);
+      player.Launch();
+      EXPECT_NO_THROW(Monkey(player, chance, Monkey::Saves::kDamaged).Play(1'500)) << "seed " << seed;
+    });
+    std::filesystem::permissions(player.SaveDir(), std::filesystem::perms::owner_all);
   }
 }
 

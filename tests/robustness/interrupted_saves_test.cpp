@@ -1,64 +1,24 @@
 // The real program, killed or kept from writing: every save file stays whole.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/inotify.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <csignal>
 #include <cstring>
 #include <fstream>
 
 #include "robustness/chance.h"
 #include "robustness/save_folder.h"
 #include "robustness/saved_games.h"
+#include "robustness/unprivileged.h"
 #include "robustness/way_out.h"
 
 namespace tavin {
 namespace {
 
 namespace fs = std::filesystem;
-
-// tavin-drive, playing a script.
-class GameProcess {
- public:
-  // `restrict` runs in the new process, before the game.
-  GameProcess(const fs::path& saves, const fs::path& script, const std::function<void()>& restrict = {})
-      : m_id(fork()) {
-    if (m_id < 0) throw std::system_error(errno, std::generic_category(), "fork");
-    if (m_id > 0) return;
-    dup2(open(script.c_str(), O_RDONLY), STDIN_FILENO);
-    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) dup2(open("/dev/null", O_WRONLY), output);
-    if (restrict) restrict();
-    execl(TAVIN_DRIVE, TAVIN_DRIVE, "--save-dir", saves.c_str(), "--assets", TAVIN_ASSET_DIR, nullptr);
-    _exit(EXIT_FAILURE);
-  }
-  GameProcess(const GameProcess&) = delete;
-  GameProcess& operator=(const GameProcess&) = delete;
-  ~GameProcess() { Kill(); }
-
-  // False when it has ended instead.
-  bool WaitUntilFrozen() { return !Wait(WUNTRACED); }
-  void Thaw() { Signal(SIGCONT); }
-  void Kill() {
-    if (Signal(SIGKILL)) Wait();
-  }
-  // Once it has ended, its status.
-  std::optional<int> Wait(int options = 0) {
-    int status = 0;
-    if (!m_status && waitpid(m_id, &status, options) == m_id && !WIFSTOPPED(status)) m_status = status;
-    return m_status;
-  }
-
- private:
-  bool Signal(int signal) { return !m_status && kill(m_id, signal) == 0; }
-
-  pid_t m_id;
-  std::optional<int> m_status;
-};
 
 // A write past the limit fails as on a full disk, or kills the process if the signal isn't ignored.
 void LimitFileSize(rlim_t bytes) {
@@ -87,6 +47,11 @@ class SavingRobustnessTest : public testing::Test, public Player {
   }
 
   fs::path Script() const { return m_scratch.Path() / "script"; }
+  fs::path Output() const { return m_scratch.Path() / "output"; }
+  std::string ReadOutput() const {
+    std::ifstream output(Output());
+    return {std::istreambuf_iterator<char>(output), {}};
+  }
 
   // Each file has one length, but for the workers', which starts with their number.
   void ExpectWholeFiles() {
@@ -107,6 +72,17 @@ class SavingRobustnessTest : public testing::Test, public Player {
     FindWayToMap(*this);
     EXPECT_EQ(g_nCurBoundaryLevel, kEndingLevel);
     Kill();
+  }
+
+  // What a file's replacement would change, whatever its bytes: its inode and its rights.
+  std::map<std::string, std::pair<ino_t, fs::perms>> Entries() const {
+    std::map<std::string, std::pair<ino_t, fs::perms>> entries;
+    for (const auto& entry : fs::directory_iterator(SaveDir())) {
+      struct stat status {};
+      lstat(entry.path().c_str(), &status);
+      entries[entry.path().filename()] = {status.st_ino, entry.symlink_status().permissions()};
+    }
+    return entries;
   }
 
   SaveFolder m_old;
@@ -198,11 +174,98 @@ TEST_F(SavingRobustnessTest, AFullDiskKeepsTheOldFilesThatDoNotFit) {
 
 TEST_F(SavingRobustnessTest, AReadOnlyFolderIsPlayedAndLeftAsItWas) {
   fs::permissions(SaveDir(), fs::perms::owner_write, fs::perm_options::remove);
-  // Root writes anywhere until it gives up the right to.
-  GameProcess game(SaveDir(), Script(), [] { prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE); });
+  GameProcess game(SaveDir(), Script());
   EXPECT_EQ(game.Wait(), 0);
   fs::permissions(SaveDir(), fs::perms::owner_write, fs::perm_options::add);
   EXPECT_TRUE(ReadSaveFolder(*this) == m_old);
+}
+
+// A file that is there and can't be read isn't a missing one: the player hears which and why, and the game
+// stops before it has changed a byte of the folder.
+TEST_F(SavingRobustnessTest, AFileThatCannotBeReadStopsTheGameAndEveryFileIsKept) {
+  struct Case {
+    std::vector<std::string_view> named;
+    std::string_view why = "you aren't allowed to read it";
+    bool folderInPlace = false;
+    bool folderLocked = false;  // Nothing in it can be opened.
+    // Read only in the shop, after the town has rightly saved other files.
+    bool readLater = false;
+  };
+  const std::vector<Case> cases{
+      {{"Resource.txt", "TILE_OBJ.txt"}},
+      {{"Magic.txt"}},
+      {{"Tile.txt"}},
+      {{"Lock.txt"}},
+      {{"TavinTutorial.txt"}},
+      {{"Purchase.txt"}},
+      {{"MagicHistory.txt"}, "you aren't allowed to read it", false, false, true},
+      {{"Sound.txt"}},
+      {{"TavinProvision.txt"}},
+      {{"House.txt"}, "it is a folder, not a file", true},
+      {{"TavinProvision.txt"}, "you aren't allowed to read it", false, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.named.front());
+    WriteSaveFolder(*this, m_old);
+    for (const std::string_view name : test.named) {
+      if (test.folderInPlace) {
+        fs::remove(SaveDir() / name);
+        fs::create_directories(SaveDir() / name / "x");
+      } else if (!test.folderLocked) {
+        fs::permissions(SaveDir() / name, fs::perms::none);
+      }
+    }
+    const auto entries = Entries();
+    if (test.folderLocked) fs::permissions(SaveDir(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // Not the status of a kill: the game ended by itself, and said why.
+    const int status = GameProcess(SaveDir(), Script(), {}, Output()).Wait().value();
+    fs::permissions(SaveDir(), fs::perms::owner_all);
+    const std::string output = ReadOutput();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status << output;
+    EXPECT_THAT(output, testing::HasSubstr(R"({"ok":false,"error":"Tavin can't read the saved game in )"));
+    EXPECT_THAT(output,
+                testing::HasSubstr("tavin-drive: Tavin can't read the saved game in " + SaveDir().string() +
+                                   ", so it has stopped without changing anything."));
+    for (const std::string_view name : test.named) {
+      EXPECT_THAT(output, testing::HasSubstr(Format("%s: %s.", name, test.why)));
+    }
+
+    const auto entriesAfter = Entries();
+    for (const std::string_view name : test.named)
+      EXPECT_EQ(entriesAfter.at(std::string(name)), entries.at(std::string(name)));
+    if (!test.readLater) {
+      EXPECT_TRUE(entriesAfter == entries);
+    }
+    for (const std::string_view name : test.named) {
+      if (test.folderInPlace) {
+        fs::remove_all(SaveDir() / name);
+      } else {
+        fs::permissions(SaveDir() / name, fs::perms::owner_read | fs::perms::owner_write);
+      }
+    }
+    SaveFolder files = ReadSaveFolder(*this);
+    for (const std::string_view name : test.named) {
+      if (test.folderInPlace) files[std::string(name)] = m_old[std::string(name)];
+    }
+    for (const std::string_view name : test.named)
+      EXPECT_EQ(files[std::string(name)], m_old[std::string(name)]);
+    if (!test.readLater) {
+      EXPECT_TRUE(files == m_old);
+    }
+  }
+}
+
+// The game opens its files by name, and never needs to list them.
+TEST_F(SavingRobustnessTest, AFolderThatCannotBeListedIsPlayedAsEver) {
+  fs::permissions(SaveDir(), fs::perms::owner_write | fs::perms::owner_exec);
+  GameProcess game(SaveDir(), Script(), {}, Output());
+  EXPECT_EQ(game.Wait(), 0) << ReadOutput();
+  fs::permissions(SaveDir(), fs::perms::owner_all);
+  EXPECT_THAT(ReadOutput(), testing::Not(testing::HasSubstr("Could not")));
+  ExpectWholeFiles();
+  EXPECT_NE(ReadSave("Resource.txt"), m_old["Resource.txt"]);
+  EXPECT_EQ(std::distance(fs::directory_iterator(SaveDir()), {}), kSaveFileCount) << "a draft was left";
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void Player::PrepareReturningPlayer(const std::function<void()>& write) {
 }
 
 std::optional<std::string> Player::ReadSave(std::string_view name) const {
-  return Files({}, SaveDir()).ReadWritable(name, std::string::npos);
+  return Files({}, SaveDir()).ReadWritable(name, std::string::npos).bytes;
 }
 
 void Player::WriteSave(std::string_view name, std::string_view bytes) const {

@@ -96,8 +96,10 @@ struct SaveFile {
   std::string_view name;
   std::function<void(FieldStream&)> fields;
 
-  // False when the file is missing.
+  // False only when the file is missing. One that is there and can't be read leaves memory as it is and stops
+  // the game, which saves nothing more (see UnreadableSavesMessage).
   bool Read() const;
+  // Nothing once a file could not be read.
   void Write() const;
   // A missing file is created from what is in memory.
   void ReadOrCreate() const;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/format.h"
@@ -29,7 +31,22 @@ void ChooseDisplayDrivers() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
 }
 
+// A window centred on the first display, within the room that the desktop's panels and the window's frame
+// leave. The frame is only known once the window is open, and only under some window managers.
+Size FitOnScreen(Size size, SDL_Window* window) {
+  SDL_Rect room{};
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (window) SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+  return GlWindow::FitWithin(size, {room.w - left - right, room.h - top - bottom});
+}
+
 }  // namespace
+
+Size GlWindow::FitWithin(Size size, Size room) {
+  const float scale = std::min({1.0f, room.width / size.width, room.height / size.height});
+  return {std::max(1.0f, std::floor(size.width * scale)), std::max(1.0f, std::floor(size.height * scale))};
+}
 
 GlWindow::Video::Video(Kind kind) {
   if (kind == Kind::kOnScreen) {
@@ -55,10 +72,16 @@ GlWindow::GlWindow(Kind kind, const std::string& title, Size size)
     SDL_GL_SetAttribute(channel, 8);
   }
 
+  // A window larger than the screen keeps its shape, and shrinks to open wholly on it.
+  if (kind == Kind::kOnScreen) size = FitOnScreen(size, nullptr);
   m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   static_cast<int>(size.width), static_cast<int>(size.height),
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!m_window) Fail("can't open an OpenGL ES window");
+  if (const Size framed = FitOnScreen(size, m_window.get()); kind == Kind::kOnScreen && framed != size) {
+    SDL_SetWindowSize(m_window.get(), static_cast<int>(framed.width), static_cast<int>(framed.height));
+    SDL_SetWindowPosition(m_window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
   m_context.reset(SDL_GL_CreateContext(m_window.get()));
   if (!m_context) Fail("can't make an OpenGL ES 2 context");
   if (kind == Kind::kOnScreen) SDL_GL_SetSwapInterval(1);

@@ -14,8 +14,12 @@ class GlWindow {
  public:
   enum class Kind { kOnScreen, kOffscreen };
 
-  // Throws std::runtime_error with one line that a player can act on.
+  // Throws std::runtime_error with one line that a player can act on. A window on the screen that would be
+  // larger than it is scaled down to fit.
   GlWindow(Kind kind, const std::string& title, Size size);
+
+  // The size scaled down, keeping its shape, until it fits the room; unchanged if it does.
+  static Size FitWithin(Size size, Size room);
 
   // In the units of mouse events, and in pixels; they differ on a dense display.
   Size WindowSize() const;

@@ -10,6 +10,7 @@ namespace {
 constexpr int kMouseId = 0;
 constexpr int kFirstPinchId = 1;
 constexpr int kFirstFingerId = 3;
+constexpr float kScrollPerNotch = 120;  // Design units: two thirds of a catalogue row.
 
 }  // namespace
 
@@ -34,9 +35,7 @@ void DesktopInput::Handle(const SDL_Event& event) {
       m_mouse.location = FromWindow(event.motion.x, event.motion.y);
       if (m_mouseDown) m_director.TouchesMoved({&m_mouse, 1});
       break;
-    case SDL_MOUSEWHEEL:
-      if (!m_mouseDown && event.wheel.preciseY != 0) m_pinch.Turn(m_mouse.location, event.wheel.preciseY);
-      break;
+    case SDL_MOUSEWHEEL: HandleWheel(event.wheel.preciseY); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: HandleFinger(event.tfinger); break;
@@ -67,6 +66,14 @@ void DesktopInput::HandleMouseButton(const SDL_MouseButtonEvent& event) {
   } else {
     m_director.TouchesEnded({&m_mouse, 1});
   }
+}
+
+// Over a list the wheel scrolls it, down to the later rows as a finger dragging up would; elsewhere it
+// pinches.
+void DesktopInput::HandleWheel(float notches) {
+  if (m_mouseDown || notches == 0) return;
+  if (!m_director.ScrollAt(m_mouse.location, -notches * kScrollPerNotch))
+    m_pinch.Turn(m_mouse.location, notches);
 }
 
 void DesktopInput::HandleFinger(const SDL_TouchFingerEvent& event) {

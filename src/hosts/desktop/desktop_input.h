@@ -1,5 +1,5 @@
-// A desktop's events as a phone's: the mouse is a finger, the wheel a pinch, Esc the back key and minimising
-// the background. Real touches pass through.
+// A desktop's events as a phone's: the mouse is a finger, the wheel a drag over a list and a pinch elsewhere,
+// Esc the back key and minimising the background. Real touches pass through.
 #pragma once
 
 #include <SDL_events.h>
@@ -24,6 +24,7 @@ class DesktopInput {
 
  private:
   void HandleMouseButton(const SDL_MouseButtonEvent& event);
+  void HandleWheel(float notches);
   void HandleFinger(const SDL_TouchFingerEvent& event);
   void HandleWindow(const SDL_WindowEvent& event);
   void ReportMovedFingers();

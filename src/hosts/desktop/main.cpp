@@ -1,11 +1,14 @@
 // tavin: the game in a desktop window.
 #include <SDL_events.h>
+#include <SDL_messagebox.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
 #include "core/engine.h"
+#include "core/saves.h"
 #include "engine/backends/audio.h"
 #include "engine/backends/gl_window.h"
 #include "hosts/command_line.h"
@@ -20,11 +23,13 @@ namespace {
 constexpr std::string_view kUsage = R"(usage: tavin [--save-dir DIR] [--size 1280x720] [--assets DIR]
 
   --save-dir DIR  where the game is saved (default: $XDG_DATA_HOME/tavin, or ~/.local/share/tavin)
-  --size WxH      the window's size at the start
+  --size WxH      the window's size at the start, scaled down to fit the screen
   --assets DIR    the baked assets (default: the folder "assets" beside this program)
 
-The mouse is a finger, the wheel zooms the planet, and Esc is the back key.
+The mouse is a finger, the wheel scrolls a list or zooms the planet, and Esc is the back key.
 )";
+
+constexpr const char* kUnreadableTitle = "Tavin can't read its saved game";
 
 struct Options {
   Folders folders;
@@ -75,6 +80,12 @@ void Play(Options options) {
   // The layout is 16:9 whatever the window's shape.
   application.RendererNativeInit(static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height));
   RunFrames(application, window, store);
+  if (std::string message = UnreadableSavesMessage(); !message.empty()) {
+    // Where no box can be shown, the log still says it.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kUnreadableTitle, message.c_str(), nullptr);
+    std::ranges::replace(message, '\n', ' ');
+    throw std::runtime_error(message);
+  }
 }
 
 }  // namespace

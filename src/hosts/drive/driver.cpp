@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/engine.h"
+#include "core/saves.h"
 
 namespace tavin {
 namespace {
@@ -106,6 +107,12 @@ Bitmap Driver::Capture() {
 void Driver::RenewContext() {
   OpenWindow();
   m_application.RendererNativeInit(static_cast<int>(m_size.width), static_cast<int>(m_size.height));
+}
+
+std::string Driver::StopReason() const {
+  std::string message = UnreadableSavesMessage();
+  std::ranges::replace(message, '\n', ' ');
+  return message;
 }
 
 bool Driver::IsDown(int id) const { return std::ranges::count(m_fingers, id, &Touch::id) > 0; }

@@ -63,6 +63,9 @@ class Driver : private engine::SilentAudio, private JavaPart {
 
   // The screen.
   bool HasEnded() { return Engine().HasEnded(); }
+  // Why the game stopped by itself, on one line: what it tells the player when a save file that is there
+  // can't be read. Empty otherwise.
+  std::string StopReason() const;
   bool InTransition() { return Engine().InTransition(); }
   // Of the scene's first layer; in a transition, the incoming scene's.
   std::string_view SceneName() { return Layers().front()->Name(); }

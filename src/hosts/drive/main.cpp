@@ -37,6 +37,7 @@ void Drive(DriverOptions options) {
   if (options.folders.assets.empty()) options.folders.assets = DefaultAssetDir();
   Driver driver(options);
   Serve(driver, std::cin, std::cout);
+  if (const std::string reason = driver.StopReason(); !reason.empty()) throw std::runtime_error(reason);
 }
 
 }  // namespace

@@ -125,6 +125,8 @@ Json Answer(Driver& driver, const std::string& line) {
   } catch (const std::runtime_error& error) {
     answer = {{"ok", false}, {"error", error.what()}};
   }
+  if (std::string stopped = driver.StopReason(); !stopped.empty())
+    answer = {{"ok", false}, {"error", stopped}};
   if (driver.HasEnded()) answer["ended"] = true;
   return answer;
 }
@@ -132,8 +134,10 @@ Json Answer(Driver& driver, const std::string& line) {
 }  // namespace
 
 void Serve(Driver& driver, std::istream& commands, std::ostream& answers) {
-  for (std::string line; !driver.HasEnded() && std::getline(commands, line);) {
+  // A game that stopped as it launched answers the first command with why.
+  for (std::string line; std::getline(commands, line);) {
     answers << Answer(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    if (driver.HasEnded()) break;
   }
 }
 

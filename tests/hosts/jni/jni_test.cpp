@@ -58,7 +58,7 @@ class JniTest : public testing::Test, public Player {
   }
 
   int StonesSavedInJava() const {
-    const std::string bytes = Files({}, m_javaSaves.Path()).ReadWritable("Magic.txt", 4).value();
+    const std::string bytes = Files({}, m_javaSaves.Path()).ReadWritable("Magic.txt", 4).bytes.value();
     return static_cast<unsigned char>(bytes.at(0)) + 256 * static_cast<unsigned char>(bytes.at(1));
   }
 
@@ -76,6 +76,19 @@ TEST_F(JniTest, ExportsOnlyItsEntriesAndCallbacks) {
 TEST_F(JniTest, TheBackKeyEndsTheGameUnlessItIsPausedOrNotYetLaunched) {
   Say("back frames 1 init 960 540 pause back frames 2 init 960 540 resume say running back frames 1");
   EXPECT_EQ(RunInJava().output, "running\nended\n");
+}
+
+// A folder stands in place of the file, as root can read any file.
+TEST_F(JniTest, ASaveFileThatCannotBeReadIsLoggedAndKept) {
+  std::filesystem::create_directory(m_javaSaves.Path() / "TavinProvision.txt");
+  Say("init 960 540 frames 1");
+  const ShellResult result = RunInJava();
+  EXPECT_EQ(result.output, "ended\n");
+  EXPECT_THAT(result.errors,
+              HasSubstr("Could not read " + (m_javaSaves.Path() / "TavinProvision.txt").string() +
+                        ": Is a directory; nothing more will be saved"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_javaSaves.Path()), {}), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(m_javaSaves.Path() / "TavinProvision.txt"));
 }
 
 TEST_F(JniTest, SignsInSendsScoresAndBuysStones) {

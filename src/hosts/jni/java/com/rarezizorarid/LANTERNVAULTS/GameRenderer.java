@@ -25,7 +25,7 @@ public final class GameRenderer {
 
   /**
    * Runs the steps that are due and, if asked, draws into the current OpenGL ES 2 context. Returns false once
-   * the player has quit.
+   * the player has quit, or when a save file that is there can't be read (the log names it, and it is kept).
    */
   public native boolean RendererNativeFrame(boolean draw);
 
