@@ -38,7 +38,7 @@ void Unit::AddShadow(float drop, float scale) {
   SortBody();
 }
 
-void Unit::AddGauge(std::string_view barFrame, Color labelColor, std::optional<Color> outline) {
+void Unit::AddGauge(std::string_view barFrame, Color labelColor, Color outline) {
   m_pHPTTF = m_field.On(Plane::kLabels)
                  .Add<Label>({}, "0", TextStyle{.size = kLabelSize, .color = labelColor, .outline = outline});
   m_pHPProgress =

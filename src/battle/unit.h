@@ -89,7 +89,7 @@ class Unit : public Human {
   // Setting up, the body first.
   void AddBody(std::string_view frame, Vec2 at, float scale);
   void AddShadow(float drop, float scale);
-  void AddGauge(std::string_view barFrame, Color labelColor, std::optional<Color> outline);
+  void AddGauge(std::string_view barFrame, Color labelColor, Color outline);
   void GrowToLevel(int level, int steps);
 
   // Takes damage and healing, and shows the result on the bar.

@@ -58,9 +58,7 @@ Nigrum::Nigrum(BattleField& field, const Human& row, NIGRUM_KIND kind, int index
   const Vec2 place = PlaceInColumn(ColumnX(kBreeds[kind].line), 11, index, DrawScatter());
   AddBody(m_strFrame, field.OnGround(place), m_fScale);
   AddShadow(Height() / 2 * m_fScale, Width() / FrameSize("shadow.png").width);
-  // Unlike the few of the player's side and the bosses, the Nigrum stand over a hundred strong with every
-  // label shown, and an outline draws each letter nine times.
-  AddGauge("hpgauge_red.png", {125, 10, 10}, std::nullopt);
+  AddGauge("hpgauge_red.png", {125, 10, 10}, kPaper);
   AddEffects(m_nDamageEffect);
   Sway(-kSwayDegrees);
 }
