@@ -218,5 +218,42 @@ TEST_F(ListsTest, APetIsTakenAlongOrLeftAtHome) {
   EXPECT_EQ(g_nCurrentSelectPetID, 0);
 }
 
+// Each page's table has its own depth in the window: the catalogues lie over the covers of the tabs behind,
+// the others under the tab in front, and the worker and hero tables level with it.
+TEST_F(ListsTest, EachTableLiesAtItsOwnDepthAmongTheTabs) {
+  Start([] {
+    SetTotals(1'000'000'000);
+    g_pKHumanICON[kFirstBrownieRow].m_nOwnedCount = 1;
+  });
+  struct Page {
+    VIEW_STATE view;
+    std::string_view row, activeTab;
+    bool overActiveTab, overCovers;
+  };
+  for (const Page& page : {
+           Page{VIEW_STATE_OBJECT, "button.png", "tap_build.png", true, true},
+           Page{VIEW_STATE_NATURAL, "button.png", "tap_nature.png", true, true},
+           Page{VIEW_STATE_PET, "PetBase.png", "tap_animals.png", false, false},
+           Page{VIEW_STATE_QUEST, "resultbase.png", "tap_exclamation.png", false, false},
+           Page{VIEW_STATE_SECRET, "resultbase.png", "tap_question.png", false, false},
+           Page{VIEW_STATE_WORK, "brownie_setting_window.png", "tap_braunie.png", true, false},
+           Page{VIEW_STATE_SOLDIER, "button_back.png", "tap_soldier.png", false, false},
+           Page{VIEW_STATE_HERO, "list_window_basic.png", "tap_champ.png", true, false},
+       }) {
+    SCOPED_TRACE(page.row);
+    OpenList(page.view);
+    const std::vector<Sighting> sightings = OnScreen();
+    const auto first = [&](std::string_view frame) {
+      const auto found = std::ranges::find(
+          sightings, frame, [](const Sighting& sighting) { return sighting.frame.value_or(""); });
+      return found - sightings.begin();
+    };
+    ASSERT_LT(first(page.row), std::ssize(sightings));
+    EXPECT_EQ(first(page.row) > first(page.activeTab), page.overActiveTab);
+    EXPECT_EQ(first(page.row) > first("tap_ect_a.png"), page.overCovers);
+    EXPECT_GT(first(page.row), first("tapandpage3.png")) << "over the frame";
+  }
+}
+
 }  // namespace
 }  // namespace tavin

@@ -24,12 +24,22 @@ class TutorialTest : public TownTest {
     if (SeesTextWith("Just click stage-1")) return FightAndReturn();
     if (Shown() != GAME_MSG_NONE) return Do([&] { TapOK(); });
     if (SeesTextWith("moving the feather pan")) return Do([&] { PaintOpenTiles(); });
-    if (SeesTextWith("click purchase button")) return Do([&] { Tap(FindNth("buybutton.png", 0)); });
-    if (SeesTextWith("click Normal residence")) return Do([&] { Tap(ScrollToRow(0)); });
+    // His words over a page stay when it closes, and then the way back to it is through the bar.
+    if (SeesTextWith("click purchase button")) {
+      return Do(
+          [&] { Sees("buybutton.png") ? Tap(FindNth("buybutton.png", 0)) : TapBarButton("inven.png"); });
+    }
+    if (SeesTextWith("click Normal residence")) {
+      return Do([&] { Planet().Lists().IsOpen() ? Tap(ScrollToRow(0)) : TapBarButton("list.png"); });
+    }
     if (SeesTextWith("click it about 1 seconds")) return HoldAResidence();
-    if (SeesTextWith("clicking pink buttom")) return Do([&] { Tap(FindNth("name_1.png", 0)); });
+    if (SeesTextWith("clicking pink buttom")) {
+      return Do([&] { Sees("name_1.png") ? Tap(FindNth("name_1.png", 0)) : TapBarButton("list.png"); });
+    }
     if (SeesTextWith("To combine two buildings")) return CombineResidences();
-    if (SeesTextWith("add your heroes to your troops")) return EquipAHero();
+    if (SeesTextWith("add your heroes to your troops")) {
+      return Planet().Lists().IsOpen() ? EquipAHero() : Do([&] { TapBarButton("inven.png"); });
+    }
     return TapAtCursor();
   }
 
@@ -59,6 +69,11 @@ class TutorialTest : public TownTest {
     FAIL() << "stuck at " << testing::PrintToString(Texts());
   }
 
+  // Under none of his speech windows.
+  void ExpectUncovered(Vec2 point) {
+    for (const Rect& speech : FindAll("button_dig_back.png")) EXPECT_FALSE(speech.Contains(point));
+  }
+
  private:
   static bool Do(const std::function<void()>& action) {
     action();
@@ -84,10 +99,6 @@ class TutorialTest : public TownTest {
     Tap(target.Center());
     Wait(900);
     return true;
-  }
-
-  void ExpectUncovered(Vec2 point) {
-    for (const Rect& speech : FindAll("button_dig_back.png")) EXPECT_FALSE(speech.Contains(point));
   }
 
   bool HoldAResidence() {
@@ -215,13 +226,31 @@ TEST_F(TutorialTest, WithNoBrownieWithinReachTheInventoryStillOpensTheWorkerList
   EXPECT_TRUE(SeesTextWith("recruit your troops"));
 }
 
-TEST_F(TutorialTest, AFullArmyDoesNotBarTheWayToBuilding) {
+// With the army full the soldier page has no button to end the step, but the troop limit's message hands
+// back the close button; the step waits until battles have thinned the ranks.
+TEST_F(TutorialTest, AFullArmyLeavesTheBrownieStepOpenUntilBattlesThinIt) {
   Start([] {
     g_bBaseWorkerTutorial = false;
     g_pKHumanICON[kFirstBrownieRow].m_nOwnedCount = 1;
     SoldierRow(kWarrior).m_nOwnedCount = kMaxTroops;
   });
+  TapBarButton("inven.png");
+  Tap(FindNth("buybutton.png", 0));
+  EXPECT_EQ(Planet().Lists().CurrentView(), VIEW_STATE_SOLDIER);
+  EXPECT_EQ(Shown(), GAME_MSG_TROOP_LIMIT);
+  TapOK();
+  EXPECT_FALSE(Sees("buy_button_fighter.png"));
+  CloseList();
+  EXPECT_FALSE(Planet().Lists().IsOpen());
+  EXPECT_TRUE(Sees("list.png")) << "the planet is open to the player";
+  EXPECT_FALSE(g_bBaseWorkerTutorial);
+
+  // As a battle's losses would.
+  SoldierRow(kWarrior).m_nOwnedCount = kMaxTroops / 2;
+  SaveHumanFile();
+  Revisit();
   for (int moves = 0; moves < 20 && g_bPickOBJTutorial; ++moves) FollowTheGuide();
+  EXPECT_TRUE(g_bBaseWorkerTutorial);
   EXPECT_TRUE(SeesTextWith("Let's construct buildings!"));
 }
 
@@ -232,6 +261,11 @@ TEST_F(TutorialTest, TheGuideTakesHisLeaveWithThePetAndComesBackAtTheNextStart) 
   });
   ASSERT_TRUE(SeesTextWith("you get your colleague"));
   TapBarButton("list.png");
+  EXPECT_TRUE(SeesTextWith("clicking pink buttom"));
+  EXPECT_FALSE(Sees("pet_Tutorial_01.png"));
+  EXPECT_FALSE(Sees("pet_Tutorial_02.png"));
+  EXPECT_TRUE(Sees("pet_Tutorial_03.png")) << "the card of the pink button stays with the page";
+  EXPECT_FALSE(Sees("ESC.png"));
   Tap(FindNth("name_1.png", 0));
   EXPECT_EQ(g_nCurrentSelectPetID, g_nMyPetID[kDragonLine]);
   EXPECT_FALSE(Planet().Lists().IsOpen());
@@ -243,6 +277,25 @@ TEST_F(TutorialTest, TheGuideTakesHisLeaveWithThePetAndComesBackAtTheNextStart) 
 
   Revisit();
   EXPECT_TRUE(SeesTextWith("To combine two buildings"));
+}
+
+// Nothing brings back what he said on the planet: his words over a page, and its hints, stay when it closes.
+TEST_F(TutorialTest, WhatHeSaysOverAListStaysWhenItCloses) {
+  Start([] { g_bPickOBJTutorial = false; });
+  TapBarButton("list.png");
+  ASSERT_EQ(Planet().Lists().CurrentView(), VIEW_STATE_OBJECT);
+  EXPECT_TRUE(SeesTextWith("click Normal residence"));
+  EXPECT_FALSE(Sees("mousecursor_a1.png") || Sees("mousecursor_a2.png"));
+  CloseList();
+  EXPECT_TRUE(SeesTextWith("click Normal residence"));
+  EXPECT_FALSE(SeesTextWith("Let's construct buildings!"));
+  EXPECT_TRUE(Sees("break_1.png"));
+  EXPECT_FALSE(Sees("mousecursor_a1.png") || Sees("mousecursor_a2.png")) << "the list button hid it";
+
+  // Over a page that the step doesn't lead through he stands as he was.
+  TapBarButton("results.png");
+  EXPECT_TRUE(SeesTextWith("click Normal residence"));
+  EXPECT_TRUE(Sees("vornkaizer_bg.png"));
 }
 
 // Where he stands, where his words are set and where their window is, in the stage's units.
@@ -338,7 +391,8 @@ TEST_F(TutorialTest, TheBackKeyInTheMiddleOfAStepLosesNothing) {
     ASSERT_TRUE(FollowTheGuide()) << testing::PrintToString(Texts());
     if (moves % 4 != 1) continue;
     Back();
-    EXPECT_FALSE(Sees("button_dig_back.png"));
+    // He stays, and the question's close button stays clear of his window.
+    ExpectUncovered(Find("ESC2.png").Center());
     Tap("ESC2.png");
   }
   EXPECT_FALSE(g_bEnterDungeonTutorial);

@@ -63,7 +63,9 @@ void EditBar::InitEditModeUI() {
   for (int button = 0; button < kButtonCount; ++button) {
     const Entry& entry = kEntries[button];
     const float y = top - (size.height / 2 + std::min<int>(button, kDown) * pitch) * scale;
-    m_buttons[button] = m_hud.Add<Menu>({.at = {x, y}, .z = 12, .scale = scale}, entry.frame,
+    // The up button lies beneath the down button that shares its place.
+    const int z = button == kUp ? 6 : 12;
+    m_buttons[button] = m_hud.Add<Menu>({.at = {x, y}, .z = z, .scale = scale}, entry.frame,
                                         entry.pressedFrame, [this, click = entry.click] {
                                           if (TakesTaps()) (this->*click)();
                                         });

@@ -82,8 +82,6 @@ Guide::Guide(Node& hud)
 
 Size Guide::CursorSize() { return FrameSize(kCursorFrame); }
 
-float Guide::Scale() const { return m_pVornKaizerSprite->Scale(); }
-
 void Guide::Say(std::string_view text, const Stance& stance) {
   const auto [width, height] = kDesignSize;
   const Size guide = m_pVornKaizerSprite->ContentSize();
@@ -104,6 +102,7 @@ void Guide::ShowHints(Hints hints) {
   Node& parent = *m_pHints;
   const float top = kDesignSize.height;
   const Frames brownies = {"brauni_plus01.png", "brauni_plus02.png", "brauni_plus03.png"};
+  const Frames pets = {"pet_Tutorial_01.png", "pet_Tutorial_02.png", "pet_Tutorial_03.png"};
   switch (hints) {
     case Hints::kPen: return AddPenHints(parent);
     case Hints::kBrownie: return AddRow(parent, brownies, top / 2, 0);
@@ -111,8 +110,8 @@ void Guide::ShowHints(Hints hints) {
     case Hints::kBuild: return AddRow(parent, {"break_1.png", "break_2.png", "break_3.png"}, top / 2, 0);
     case Hints::kDungeon:
       return AddRow(parent, {"DungeonGo_1.png", "DungeonGo_2.png", "DungeonGo_3.png"}, top, 1.5);
-    case Hints::kPet:
-      return AddRow(parent, {"pet_Tutorial_01.png", "pet_Tutorial_02.png", "pet_Tutorial_03.png"}, top, 2);
+    case Hints::kPet: return AddRow(parent, pets, top, 2);
+    case Hints::kPetPage: return AddRow(parent, pets, top, 2, 2);
     case Hints::kCombine: return AddCombineHints(parent);
     case Hints::kSummon: return AddSummonHints(parent);
     case Hints::kEquip:
@@ -125,8 +124,18 @@ void Guide::Point(Vec2 at, float degrees) {
     m_pTutorialCursor->StopAllActions();
     m_pTutorialCursor->Run(RepeatForever(Animate(NumberedFrames("mousecursor_a", 2), 0.1f)));
   }
+  MoveCursor(at, degrees);
+  m_pTutorialCursor->Show();
+}
+
+void Guide::MoveCursor(Vec2 at, float degrees) {
   m_pTutorialCursor->SetRotation(degrees);
-  m_pTutorialCursor->ShowAt(m_pAboveMessages->FromScreen(at));
+  m_pTutorialCursor->SetPosition(m_pAboveMessages->FromScreen(at));
+}
+
+void Guide::HideCursor() {
+  m_pTutorialCursor->StopAllActions();
+  m_pTutorialCursor->Hide();
 }
 
 void Guide::Clear() {
@@ -134,13 +143,7 @@ void Guide::Clear() {
   m_pTutorialDlgSprite->Hide();
   m_pTutorialTTF->Hide();
   ClearHints();
-  m_pTutorialCursor->StopAllActions();
-  m_pTutorialCursor->Hide();
-}
-
-void Guide::SetVisible(bool visible) {
-  m_pBehindMessages->SetVisible(visible);
-  m_pAboveMessages->SetVisible(visible);
+  HideCursor();
 }
 
 }  // namespace tavin

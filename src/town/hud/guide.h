@@ -21,25 +21,37 @@ struct Stance {
   bool byHisHeight = false;
 };
 
-enum class Hints { kPen, kBrownie, kBrownieList, kBuild, kDungeon, kPet, kCombine, kSummon, kEquip };
+// The rows for a list leave out the cards that opening it takes away.
+enum class Hints {
+  kPen,
+  kBrownie,
+  kBrownieList,
+  kBuild,
+  kDungeon,
+  kPet,
+  kPetPage,
+  kCombine,
+  kSummon,
+  kEquip
+};
 
 class Guide {
  public:
   explicit Guide(Node& hud);
 
   void Say(std::string_view text, const Stance& stance);
-  float Scale() const;
   void ShowHints(Hints hints);
   void ClearHints() { m_pHints->RemoveAllChildren(); }
 
   // To a point on the screen. At 0 degrees the cursor points up.
   void Point(Vec2 at, float degrees);
+  // The same, without showing it.
+  void MoveCursor(Vec2 at, float degrees);
+  void HideCursor();
   static Size CursorSize();
 
   // Takes everything away.
   void Clear();
-  // Steps aside and comes back, forgetting nothing.
-  void SetVisible(bool visible);
 
  private:
   Node* m_pBehindMessages;

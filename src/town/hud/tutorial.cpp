@@ -7,7 +7,6 @@
 #include "town/hud/heroes.h"
 #include "town/hud/hud.h"
 #include "town/hud/texts.h"
-#include "town/lists/hiring.h"
 #include "town/planet/planet_side.h"
 #include "town/stage.h"
 
@@ -32,9 +31,9 @@ constexpr Stance Raised(Stance stance, float textRise = 3.7f, float windowRise =
 }
 
 // Half out of the screen at its right edge, over the worker list and then the soldier page.
-constexpr Stance AtEdge(float scale, float textShift, float rise, float floor) {
+constexpr Stance AtEdge(float textShift, float rise, float floor) {
   return {.inset = -0.5,
-          .scale = scale,
+          .scale = kKept,
           .textShift = textShift,
           .textRise = rise,
           .windowRise = rise,
@@ -45,7 +44,7 @@ constexpr Stance AtEdge(float scale, float textShift, float rise, float floor) {
 }  // namespace
 
 GuidedTutorial::GuidedTutorial(KHUD& hud)
-    : m_hud(hud), m_onFront(hud.Planet().Which() == kFrontSide), m_onPlanet(hud), m_inWindow(hud) {}
+    : m_hud(hud), m_onFront(hud.Planet().Which() == kFrontSide), m_guide(hud) {}
 
 void GuidedTutorial::StartTutorial() {
   if (!m_onFront) return;
@@ -66,65 +65,72 @@ void GuidedTutorial::StartTutorial() {
 
 void GuidedTutorial::Begin(Step step) {
   m_step = step;
-  m_onPlanet.Clear();
+  m_guide.Clear();
+  m_bCursorAimed = true;
 }
 
-void GuidedTutorial::Finish(Step step, bool& flag) {
+// Whichever step he was showing, the end of one sends him away with its hints; the step that it arms speaks
+// next.
+void GuidedTutorial::Finish(bool& flag) {
   flag = true;
   SaveTutorialFile();
-  m_inWindow.Clear();
-  if (m_step == step) Begin(Step::kNone);
+  Begin(Step::kNone);
+}
+
+void GuidedTutorial::HideCursor() {
+  m_bCursorAimed = false;
+  m_guide.HideCursor();
 }
 
 // The steps, as they appear on the planet.
 
 void GuidedTutorial::SetEquipHeroTutorial() {
   Begin(Step::kEquip);
-  m_onPlanet.Say(town_text::kEquip, OnLeft(kLarge, 1 / 9.0f));
-  m_onPlanet.ShowHints(Hints::kEquip);
+  m_guide.Say(town_text::kEquip, OnLeft(kLarge, 1 / 9.0f));
+  m_guide.ShowHints(Hints::kEquip);
 }
 
 void GuidedTutorial::SetSummonTutorial() {
   Begin(Step::kSummon);
-  m_onPlanet.Say(town_text::kSummon, Raised(OnLeft(kLarge, 1 / 9.0f), 2.2f, 2.2f));
-  m_onPlanet.ShowHints(Hints::kSummon);
+  m_guide.Say(town_text::kSummon, Raised(OnLeft(kLarge, 1 / 9.0f), 2.2f, 2.2f));
+  m_guide.ShowHints(Hints::kSummon);
 }
 
 void GuidedTutorial::SetPetTutorial() {
   Begin(Step::kPet);
   m_hud.Bar().ShowOnly(EditBar::kList);
-  m_onPlanet.Say(town_text::kPetWon, {.inset = 0.65, .scale = kLarge, .textShift = 1 / 8.0});
-  m_onPlanet.ShowHints(Hints::kPet);
+  m_guide.Say(town_text::kPetWon, {.inset = 0.65, .scale = kLarge, .textShift = 1 / 8.0});
+  m_guide.ShowHints(Hints::kPet);
 }
 
 void GuidedTutorial::SetResourceTutorial(float guideScale) {
   Begin(Step::kResources);
-  m_onPlanet.Say(town_text::kTapEther, Raised(OnLeft(guideScale)));
+  m_guide.Say(town_text::kTapEther, Raised(OnLeft(guideScale)));
   PointAt(kEther);
 }
 
 void GuidedTutorial::SetWorkerTutorial(float guideScale) {
   Begin(Step::kWorker);
   m_hud.Bar().ShowOnly(EditBar::kInventory);
-  m_onPlanet.Say(town_text::kBrownies, OnLeft(guideScale));
-  m_onPlanet.ShowHints(Hints::kBrownie);
+  m_guide.Say(town_text::kBrownies, OnLeft(guideScale));
+  m_guide.ShowHints(Hints::kBrownie);
 }
 
 void GuidedTutorial::SetBuildTutorial(std::string_view text) {
   Begin(Step::kBuild);
-  m_onPlanet.Say(text, OnLeft(kLarge));
+  m_guide.Say(text, OnLeft(kLarge));
 }
 
 void GuidedTutorial::SetEnterDungeonTutorial() {
   Begin(Step::kDungeon);
-  m_onPlanet.Say(town_text::kHoldBuilding, OnRight(kLarge));
-  m_onPlanet.ShowHints(Hints::kDungeon);
+  m_guide.Say(town_text::kHoldBuilding, OnRight(kLarge));
+  m_guide.ShowHints(Hints::kDungeon);
 }
 
 void GuidedTutorial::SetSyethesisTutorial() {
   Begin(Step::kCombine);
-  m_onPlanet.Say(town_text::kCombine, Raised({.inset = 0.85, .scale = kLarge, .textShift = 1 / 9.0}));
-  m_onPlanet.ShowHints(Hints::kCombine);
+  m_guide.Say(town_text::kCombine, Raised({.inset = 0.85, .scale = kLarge, .textShift = 1 / 9.0}));
+  m_guide.ShowHints(Hints::kCombine);
 }
 
 // What the player does.
@@ -133,23 +139,42 @@ void GuidedTutorial::SetSyethesisTutorial() {
 void GuidedTutorial::BarUnfolded() {
   if (IsArmed(g_bPickTileTutorial)) {
     m_hud.Bar().ShowOnly(EditBar::kList);
-    m_onPlanet.Say(town_text::kWelcome, OnLeft(kKept));
+    m_guide.Say(town_text::kWelcome, OnLeft(kKept));
+    m_bCursorAimed = true;
   } else if (m_step == Step::kBuild) {
-    m_onPlanet.Say(town_text::kLocks, OnLeft(kLarge));
+    m_guide.Say(town_text::kLocks, OnLeft(kLarge));
+    m_bCursorAimed = true;
   }
 }
 
 void GuidedTutorial::OpenCatalogue() {
   ListWindow& lists = m_hud.Planet().Lists();
   if (IsArmed(g_bPickTileTutorial)) return lists.ShowNaturalObject();
-  if (IsArmed(g_bPetTutorial)) return lists.Show(VIEW_STATE_PET);
-  if (IsArmed(g_bPickOBJTutorial)) return lists.Show(VIEW_STATE_OBJECT);
+  if (IsArmed(g_bPetTutorial)) {
+    HideCursor();
+    // The last card, on the pink button, stays with the page.
+    if (m_step == Step::kPet) m_guide.ShowHints(Hints::kPetPage);
+    return lists.Show(VIEW_STATE_PET);
+  }
+  if (IsArmed(g_bPickOBJTutorial)) {
+    m_guide.Say(town_text::kChooseResidence, OnRight(kKept));
+    HideCursor();
+    m_guide.ShowHints(Hints::kBuild);
+    return lists.Show(VIEW_STATE_OBJECT);
+  }
   lists.ShowNaturalObject();
 }
 
 void GuidedTutorial::OpenInventory() {
   ListWindow& lists = m_hud.Planet().Lists();
   const bool heroesFirst = IsArmed(g_bSummonHeroTutorial) || IsArmed(g_bEquipHeroTutorial);
+  if (heroesFirst) {
+    HideCursor();
+  } else if (IsArmed(g_bBaseWorkerTutorial)) {
+    HideCursor();
+    if (m_step == Step::kWorker) m_guide.ShowHints(Hints::kBrownieList);
+    m_guide.Say(town_text::kBuyBrownie, AtEdge(-1 / 15.0f, 0, 1 / 4.0f));
+  }
   lists.Show(heroesFirst ? VIEW_STATE_HERO : VIEW_STATE_WORK);
 }
 
@@ -177,14 +202,14 @@ bool GuidedTutorial::AllowsClosing(VIEW_STATE view) const {
 
 void GuidedTutorial::SetPenMoveTutorial() {
   if (!IsArmed(g_bPickTileTutorial) || std::exchange(m_penExplained, true)) return;
-  m_onPlanet.Say(town_text::kMovePen, OnRight(kKept));
-  m_onPlanet.ShowHints(Hints::kPen);
+  m_guide.Say(town_text::kMovePen, OnRight(kKept));
+  m_guide.ShowHints(Hints::kPen);
 }
 
 void GuidedTutorial::TilePainted() {
   if (!IsArmed(g_bPickTileTutorial)) return;
   g_bPickResourceTutorial = false;
-  Finish(Step::kPaint, g_bPickTileTutorial);
+  Finish(g_bPickTileTutorial);
   SetResourceTutorial(kKept);
 }
 
@@ -192,25 +217,23 @@ void GuidedTutorial::ResourceCollected(ResourceKind kind) {
   if (!IsArmed(g_bPickResourceTutorial)) return;
   if (kind == kQuark) {
     g_bBaseWorkerTutorial = false;
-    Finish(Step::kResources, g_bPickResourceTutorial);
+    Finish(g_bPickResourceTutorial);
     return SetWorkerTutorial(kKept);
   }
   Begin(Step::kResources);
   // The words stay where they were; only the window comes down.
-  m_onPlanet.Say(kind == kEther ? town_text::kTapANU : town_text::kTapQuark, Raised(OnLeft(kKept), 3.7f, 2));
+  m_guide.Say(kind == kEther ? town_text::kTapANU : town_text::kTapQuark, Raised(OnLeft(kKept), 3.7f, 2));
   PointAt(kind == kEther ? kANU : kQuark);
 }
 
 void GuidedTutorial::BrownieBought() {
   if (!IsArmed(g_bBaseWorkerTutorial)) return;
   Log("Tutorial: a brownie is hired, on to the soldiers");
-  GoRecruiting();
-}
-
-// A full army has no button left that could end the step.
-void GuidedTutorial::GoRecruiting() {
-  if (TroopCount() >= kMaxTroops) return SetOBJTutorial();
+  m_guide.ClearHints();
   m_hud.Planet().Lists().Show(VIEW_STATE_SOLDIER);
+  const auto [width, height] = kDesignSize;
+  m_guide.Point(StageToScreen({width / 2, height / 2 - Guide::CursorSize().height}), 180);
+  m_guide.Say(town_text::kRecruit, AtEdge(0, 3.9f, 1 / 2.0f));
 }
 
 void GuidedTutorial::SetOBJTutorial() {
@@ -220,99 +243,79 @@ void GuidedTutorial::SetOBJTutorial() {
   Log("Tutorial: recruiting is over, on to building");
   GiveFirstHero();
   g_bPickOBJTutorial = false;
-  Finish(Step::kWorker, g_bBaseWorkerTutorial);
+  Finish(g_bBaseWorkerTutorial);
   SetBuildTutorial(town_text::kBuild);
 }
 
 void GuidedTutorial::ItemPlaced() {
   if (!IsArmed(g_bPickOBJTutorial)) return;
   g_bEnterDungeonTutorial = false;
-  Finish(Step::kBuild, g_bPickOBJTutorial);
+  Finish(g_bPickOBJTutorial);
   SetEnterDungeonTutorial();
 }
 
 void GuidedTutorial::DungeonMenuAnswered() {
-  if (m_step == Step::kDungeon) m_onPlanet.ClearHints();
+  if (m_step == Step::kDungeon) m_guide.ClearHints();
 }
 
 // Like the equip step, this one can be ended on either side.
 void GuidedTutorial::StageChosen() {
   if (g_bEnterDungeonTutorial) return;
   g_bSynthesisTutorial = false;
-  Finish(Step::kDungeon, g_bEnterDungeonTutorial);
+  Finish(g_bEnterDungeonTutorial);
 }
 
-// The guide takes his leave with the pet ("I will be back after you clear 5th stage..."), whichever step he
-// was showing: what is still armed waits for the next time the front side starts.
+// The guide takes his leave with the pet ("I will be back after you clear 5th stage..."): what is still armed
+// waits for the next time the front side starts.
 void GuidedTutorial::PetChosen() {
   if (!IsArmed(g_bPetTutorial)) return;
-  Finish(Step::kPet, g_bPetTutorial);
-  Begin(Step::kNone);
+  Finish(g_bPetTutorial);
   m_hud.Planet().CloseAll();
   m_hud.Bar().CloseAllEditMenu(false);
 }
 
 void GuidedTutorial::StacksCombined() {
-  if (IsArmed(g_bSynthesisTutorial)) Finish(Step::kCombine, g_bSynthesisTutorial);
+  if (IsArmed(g_bSynthesisTutorial)) Finish(g_bSynthesisTutorial);
 }
 
 void GuidedTutorial::SetEquipTutorial() {
-  if (!g_bEquipHeroTutorial) Finish(Step::kEquip, g_bEquipHeroTutorial);
+  if (!g_bEquipHeroTutorial) Finish(g_bEquipHeroTutorial);
 }
 
 // Following the player about.
 
+// What he says when a page or a message opens stays until he has something else to say: closing it brings
+// back nothing.
 void GuidedTutorial::Update() {
   if (!m_onFront) return;
   const VIEW_STATE view = m_hud.Planet().Lists().CurrentView();
+  if (std::exchange(m_explainedView, view) != view) ExplainList(view);
   const GAME_MSG message = g_nCurrentMSG;
-  if (view != m_explainedView || message != m_explainedMessage) {
-    m_explainedView = view;
-    m_explainedMessage = message;
-    m_onPlanet.SetVisible(view == VIEW_STATE_NONE && message == GAME_MSG_NONE);
-    m_inWindow.Clear();
-    if (message == GAME_MSG_NONE) {
-      ExplainList(view);
-    } else {
-      ExplainMessage(message);
-    }
-  }
-  AimCursor();
+  if (std::exchange(m_explainedMessage, message) != message) ExplainMessage(message);
+  // Over a page the cursor stays where the page put it.
+  if (view == VIEW_STATE_NONE && m_bCursorAimed) AimCursor();
 }
 
 void GuidedTutorial::ExplainList(VIEW_STATE view) {
-  if (view == VIEW_STATE_NONE) return;
   const auto [width, height] = kDesignSize;
   const float unit = FrameSize("magicstone2.png").width;
-  // What he says over a page follows on from what he said on the planet, at the size he had there.
-  const float kept = m_onPlanet.Scale();
   if (view == VIEW_STATE_NATURAL && !g_bPickTileTutorial) {
-    m_inWindow.Say(town_text::kChoosePen, OnLeft(kept));
-    m_inWindow.Point(StageToScreen({3 * unit, height / 2 + unit / 2}), 45);
+    m_guide.Say(town_text::kChoosePen, OnLeft(kKept));
+    m_guide.Point(StageToScreen({3 * unit, height / 2 + unit / 2}), 45);
   } else if (view == VIEW_STATE_NATURAL && !g_bPickOBJTutorial) {
-    m_inWindow.Point(StageToScreen({5 * unit, height - 2 * unit}), 135);
-  } else if (view == VIEW_STATE_OBJECT && !g_bPickOBJTutorial) {
-    m_inWindow.Say(town_text::kChooseResidence, OnRight(kept));
-    m_inWindow.ShowHints(Hints::kBuild);
+    m_guide.MoveCursor(StageToScreen({5 * unit, height - 2 * unit}), 135);
   } else if (view == VIEW_STATE_PET && !g_bPetTutorial) {
-    m_inWindow.Say(town_text::kChoosePet, OnRight(kept));
-  } else if (view == VIEW_STATE_WORK && !g_bBaseWorkerTutorial) {
-    m_inWindow.Say(town_text::kBuyBrownie, AtEdge(kept, -1 / 15.0f, 0, 1 / 4.0f));
-    m_inWindow.ShowHints(Hints::kBrownieList);
-  } else if (view == VIEW_STATE_SOLDIER && !g_bBaseWorkerTutorial) {
-    m_inWindow.Say(town_text::kRecruit, AtEdge(kept, 0, 3.9f, 1 / 2.0f));
-    m_inWindow.Point(StageToScreen({width / 2, height / 2 - Guide::CursorSize().height}), 180);
+    m_guide.Say(town_text::kChoosePet, OnRight(kKept));
   } else if (view == VIEW_STATE_HERO && !g_bEquipHeroTutorial) {
-    m_inWindow.Say(town_text::kChooseHero, Raised(OnRight(kLarge), 3.7f, 3.7f));
-    m_inWindow.ShowHints(Hints::kEquip);
+    m_guide.Say(town_text::kChooseHero, Raised(OnRight(kLarge), 3.7f, 3.7f));
   }
 }
 
 void GuidedTutorial::ExplainMessage(GAME_MSG message) {
   if (g_bEnterDungeonTutorial) return;
-  if (message == GAME_MSG_OBJ_DUNGEON_MENU) m_inWindow.Say(town_text::kTapEnter, OnRight(kLarge));
+  if (message == GAME_MSG_OBJ_DUNGEON_MENU) m_guide.Say(town_text::kTapEnter, OnRight(kLarge));
   if (message >= GAME_MSG_NIGRUM_DUNGEON && message <= GAME_MSG_NATURAL_DUNGEON) {
-    m_inWindow.Say(town_text::kTapStage, OnRight(kLarge));
+    m_guide.Say(town_text::kTapStage, OnRight(kLarge));
   }
 }
 
@@ -321,7 +324,7 @@ void GuidedTutorial::AimCursor() {
     case Step::kPaint:
       if (const Pen& pen = m_hud.Planet().GetPen(); pen.IsOut()) {
         const Size cursor = Guide::CursorSize();
-        return m_onPlanet.Point(pen.Position() - Vec2{cursor.width / 2, cursor.height}, 45);
+        return m_guide.Point(pen.Position() - Vec2{cursor.width / 2, cursor.height}, 45);
       }
       return PointAt(EditBar::kList, 45);
     case Step::kPet:
@@ -338,13 +341,12 @@ void GuidedTutorial::PointAt(EditBar::Button button, float degrees) {
   const EditBar& bar = m_hud.Bar();
   const Menu& target = bar.Get(bar.Get(button).IsVisible() ? button : EditBar::kUp);
   const Size cursor = Guide::CursorSize();
-  m_onPlanet.Point(target.Position() - Vec2{cursor.width, m_step == Step::kWorker ? cursor.height : 0},
-                   degrees);
+  m_guide.Point(target.Position() - Vec2{cursor.width, m_step == Step::kWorker ? cursor.height : 0}, degrees);
 }
 
 void GuidedTutorial::PointAt(ResourceKind kind) {
   const Node& button = m_hud.Counters().Button(kind);
-  m_onPlanet.Point(button.Position() - Vec2{0, button.Height() / 2}, 45);
+  m_guide.Point(button.Position() - Vec2{0, button.Height() / 2}, 45);
 }
 
 }  // namespace tavin

@@ -1,8 +1,8 @@
 // The guided tutorial: paint, collect, hire, recruit, build, fight, take a pet, combine, summon and equip.
 //
 // Each step is a saved flag (core/progress.h). The rest of the town reports what the player has done, and the
-// step that this ends arms the next. What the guide says on the planet waits while a list or a message is
-// open; there he speaks only if the armed step leads through it. He never comes to the back side.
+// step that this ends arms the next. The guide stands over the lists and the messages too, and says more
+// there when the armed step leads through them. He never comes to the back side.
 #pragma once
 
 #include "core/messages.h"
@@ -49,7 +49,8 @@ class GuidedTutorial {
 
   bool IsArmed(bool flag) const { return m_onFront && !flag; }
   void Begin(Step step);
-  void Finish(Step step, bool& flag);
+  void Finish(bool& flag);
+  void HideCursor();
 
   void SetEquipHeroTutorial();
   void SetSummonTutorial();
@@ -59,7 +60,6 @@ class GuidedTutorial {
   void SetBuildTutorial(std::string_view text);
   void SetEnterDungeonTutorial();
   void SetSyethesisTutorial();
-  void GoRecruiting();
 
   void ExplainList(VIEW_STATE view);
   void ExplainMessage(GAME_MSG message);
@@ -71,8 +71,8 @@ class GuidedTutorial {
   bool m_onFront;
   Step m_step = Step::kNone;  // The one on show.
   bool m_penExplained = false;
-  Guide m_onPlanet;
-  Guide m_inWindow;
+  Guide m_guide;
+  bool m_bCursorAimed = false;  // The cursor follows the step's button; false once a step has hidden it.
   VIEW_STATE m_explainedView = VIEW_STATE_NONE;
   GAME_MSG m_explainedMessage = GAME_MSG_NONE;
 };

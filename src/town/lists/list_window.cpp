@@ -35,20 +35,21 @@ struct PageKind {
   int tabPlace;
   std::string_view tabFrame;
   Size cellSize;
+  int tableZ;
   int (*rows)();
   void (*fill)(Node& cell, int row, PlanetSide& side);
 };
 
 constexpr std::array<PageKind, kViewCount> kPageKinds{{
-    {VIEW_STATE_OBJECT, GAME_STATE_OBJECT_LIST, TabGroup::kCatalogue, 1, "tap_build.png", kRowSize,
+    {VIEW_STATE_OBJECT, GAME_STATE_OBJECT_LIST, TabGroup::kCatalogue, 1, "tap_build.png", kRowSize, 68,
      [] { return g_nHouseNum; }, FillBuildingCell},
-    {VIEW_STATE_NATURAL, GAME_STATE_NATURAL_LIST, TabGroup::kCatalogue, 0, "tap_nature.png", kRowSize,
+    {VIEW_STATE_NATURAL, GAME_STATE_NATURAL_LIST, TabGroup::kCatalogue, 0, "tap_nature.png", kRowSize, 68,
      [] { return g_nRealNaturalNum; }, FillNaturalCell},
-    {VIEW_STATE_PET, GAME_STATE_PET_LIST, TabGroup::kCatalogue, 2, "tap_animals.png", kPageSize,
+    {VIEW_STATE_PET, GAME_STATE_PET_LIST, TabGroup::kCatalogue, 2, "tap_animals.png", kPageSize, 58,
      [] { return 1; }, FillPetPage},
-    {VIEW_STATE_QUEST, GAME_STATE_QUEST_LIST, TabGroup::kAchievements, 0, "tap_exclamation.png", kRowSize,
+    {VIEW_STATE_QUEST, GAME_STATE_QUEST_LIST, TabGroup::kAchievements, 0, "tap_exclamation.png", kRowSize, 57,
      [] { return g_nRealQuestNum; }, FillQuestCell},
-    {VIEW_STATE_SECRET, GAME_STATE_SECRET_LIST, TabGroup::kAchievements, 1, "tap_question.png", kRowSize,
+    {VIEW_STATE_SECRET, GAME_STATE_SECRET_LIST, TabGroup::kAchievements, 1, "tap_question.png", kRowSize, 56,
      [] { return g_nRealSecretNum; }, FillSecretCell},
     {VIEW_STATE_WORK,
      GAME_STATE_WORK_LIST,
@@ -56,9 +57,10 @@ constexpr std::array<PageKind, kViewCount> kPageKinds{{
      0,
      "tap_braunie.png",
      {1532, 288},
+     60,
      [] { return kBrownieRows; },
      FillWorkerCell},
-    {VIEW_STATE_SOLDIER, GAME_STATE_SOLDIER_LIST, TabGroup::kInventory, 1, "tap_soldier.png", kPageSize,
+    {VIEW_STATE_SOLDIER, GAME_STATE_SOLDIER_LIST, TabGroup::kInventory, 1, "tap_soldier.png", kPageSize, 59,
      [] { return 1; }, FillSoldierPage},
     {VIEW_STATE_HERO,
      GAME_STATE_HERO_LIST,
@@ -66,6 +68,7 @@ constexpr std::array<PageKind, kViewCount> kPageKinds{{
      2,
      "tap_champ.png",
      {1100, 156},
+     60,
      [] { return kMaxHeroes / kHeroesInARow; },
      FillHeroCell},
 }};
@@ -151,9 +154,9 @@ void ListWindow::CreateTable() {
             },
     };
     Page& page = m_pages[kind.view - 1];
-    page.table =
-        m_pWindow->Add<TableView>({.at = heroes ? heroOrigin : PageOrigin(), .z = 68, .visible = false},
-                                  heroes ? kHeroTableSize : kPageSize, std::move(source));
+    page.table = m_pWindow->Add<TableView>(
+        {.at = heroes ? heroOrigin : PageOrigin(), .z = kind.tableZ, .visible = false},
+        heroes ? kHeroTableSize : kPageSize, std::move(source));
     // A catalogue row shows its price only from its second build on, so the first rows are built once unseen.
     // The people's pages wait for the HUD.
     if (kind.cellSize == kRowSize) page.table->ReloadData();
