@@ -3,6 +3,7 @@
 
 #include "core/economy.h"
 #include "core/progress.h"
+#include "frames.h"
 #include "support/town_player.h"
 
 namespace tavin {
@@ -27,7 +28,7 @@ void TownIdleUpdate(benchmark::State& state) {
 }
 BENCHMARK(TownIdleUpdate)->Unit(benchmark::kMicrosecond);
 
-// Update and draw list, while a finger drags the building list up and down by a row every four frames.
+// Every frame drawn, while a finger drags the building list up and down by a row every four frames.
 void TownFrameWithListScrolling(benchmark::State& state) {
   constexpr int kFramesEachWay = 600;
   TownPlayer player;
@@ -35,20 +36,15 @@ void TownFrameWithListScrolling(benchmark::State& state) {
   player.OpenList(VIEW_STATE_OBJECT);
   Vec2 finger = WinSize().Center();
   player.Game().Down(0, finger);
+  player.Game().Draw();
+  FrameTimer timer;
   for (int frame = 0; auto _ : state) {
     finger.y += frame++ / kFramesEachWay % 2 == 0 ? 44 : -44;
-    player.Game().Move(0, finger);
-    benchmark::DoNotOptimize(Director::Get().Compose());
+    timer.Frame(player.Game(), [&] { player.Game().Move(0, finger); });
   }
+  timer.Times().Report(state);
 }
-BENCHMARK(TownFrameWithListScrolling)->Unit(benchmark::kMicrosecond);
-
-void TownSceneChange(benchmark::State& state) {
-  TownPlayer player;
-  LaunchToFullPlanet(player);
-  for (auto _ : state) player.Open(SceneId::kFrontSide);
-}
-BENCHMARK(TownSceneChange)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TownFrameWithListScrolling)->Iterations(4 * 600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavin
