@@ -118,25 +118,26 @@ void Node::Unschedule() { StopTasks(true); }
 
 void Node::StartTask(Action action, bool scheduled) {
   action->Start(*this);
-  m_tasks.push_back(std::make_unique<Task>(std::move(action), scheduled));
+  m_tasks.push_back({std::move(action), scheduled});
   if (m_scene) m_scene->MarkBusy(*this);
 }
 
 // A stopped task may be the one whose callback is running, so only StepTasks destroys any.
 void Node::StopTasks(bool scheduled) {
-  for (const auto& task : m_tasks) {
-    if (task->scheduled == scheduled) task->stopped = true;
+  for (const Task& task : m_tasks) {
+    if (task.scheduled == scheduled) task.action->m_stopped = true;
   }
 }
 
+// A callback may start tasks and so move the list, but never the actions in it.
 void Node::StepTasks(float seconds, std::size_t count) {
   bool anyStopped = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Task& task = *m_tasks[i];
-    if (!task.stopped && task.action->Step(*this, seconds, task.stopped)) task.stopped = true;
-    anyStopped |= task.stopped;
+    ActionBase& action = *m_tasks[i].action;
+    if (!action.m_stopped && action.Step(*this, seconds, action.m_stopped)) action.m_stopped = true;
+    anyStopped |= action.m_stopped;
   }
-  if (anyStopped) std::erase_if(m_tasks, [](const auto& task) { return task->stopped; });
+  if (anyStopped) std::erase_if(m_tasks, [](const Task& task) { return task.action->m_stopped; });
 }
 
 }  // namespace engine

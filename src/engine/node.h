@@ -121,7 +121,6 @@ class Node {
   struct Task {
     Action action;
     bool scheduled = false;  // By ScheduleOnce, not by Run.
-    bool stopped = false;
   };
 
   void Adopt(std::unique_ptr<Node> child, const Placement& placement);
@@ -148,7 +147,7 @@ class Node {
   Scene* m_scene = nullptr;
   std::vector<std::unique_ptr<Node>> m_children;
   mutable std::vector<Node*> m_visibleChildren;
-  std::vector<std::unique_ptr<Task>> m_tasks;
+  std::vector<Task> m_tasks;
 };
 
 }  // namespace engine
