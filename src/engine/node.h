@@ -134,8 +134,11 @@ class Node {
 
   bool m_visible = true;
   bool m_wantsUpdate = false;
-  mutable bool m_orderStale = false;
+  mutable bool m_visibleStale = false;  // A child came, went, showed or hid.
+  mutable bool m_orderStale = false;    // A visible child changed its z-order.
   int m_z = 0;
+  std::uint64_t m_addedAt = 0;  // Among its siblings, which draw in this order where their z-orders tie.
+  std::uint64_t m_childrenAdded = 0;
   int m_busySlot = -1;  // Place in the scene's list of nodes with tasks.
   Vec2 m_position;
   Vec2 m_scale{1, 1};
