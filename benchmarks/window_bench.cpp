@@ -58,6 +58,7 @@ void LargestBattleInAWindow(benchmark::State& state) {
   const double seconds = std::chrono::duration<double>(wall).count();
   state.counters["cpu_percent_of_a_core"] = busy / seconds * 100;
   state.counters["pictures_per_second"] = pictures / seconds;
+  state.counters["cpu_ms_per_picture"] = busy * 1000 / pictures;
   state.counters["creatures"] = LivingCreatures(player.Field());
 }
 BENCHMARK(LargestBattleInAWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
