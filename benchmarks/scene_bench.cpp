@@ -119,8 +119,7 @@ void SceneChange(benchmark::State& state) {
   FrameTimer first, later;
   for (int visit = 0; auto _ : state) {
     state.PauseTiming();
-    FrameTimer ignored;
-    tourist.Visit(kTour[(at + kTour.size() - 1) % kTour.size()], ignored);
+    tourist.Hop(kTour[(at + kTour.size() - 1) % kTour.size()]);
     state.ResumeTiming();
     tourist.Visit(stop, visit++ == 0 ? first : later);
   }
@@ -130,7 +129,7 @@ void SceneChange(benchmark::State& state) {
 }
 BENCHMARK(SceneChange)
     ->DenseRange(0, kTour.size() - 1)
-    ->Iterations(4)
+    ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
