@@ -5,11 +5,9 @@
 #include <fstream>
 
 #include "core/catalogue.h"
-#include "core/economy.h"
 #include "core/flow.h"
-#include "core/progress.h"
 #include "frames.h"
-#include "support/town_player.h"
+#include "full_planet.h"
 
 namespace tavin {
 namespace {
@@ -47,20 +45,11 @@ void ChooseDungeon(SceneId scene) {
   g_nBOSS3UID = dungeon.m_nBoss3UID;
 }
 
-// A returning player with a stack on every tile of the front side, who goes from scene to scene by the short
-// cut.
+// A returning player on the full planet, who goes from scene to scene by the short cut.
 class Tourist : public TownPlayer {
  public:
   Tourist() {
-    PrepareTown([] {
-      SetBoundaryLevel(kFirstBackLevel);
-      PaintWholeSide(kFrontSide);
-      g_llTotalEther = g_llTotalANU = g_llTotalQuark = 1'000'000'000;
-      for (KICon& row : g_pKICON) row.m_bUnlocked = true;
-      int placed = 0;
-      ForEachOnDisc([&](TilePos at) { PutStack(g_pKICON[placed++ % g_nHouseNum].m_nUID, 2, at); });
-    });
-    LaunchToTown();
+    LaunchToFullPlanet(*this);
     Game().Draw();
   }
 

@@ -1,25 +1,11 @@
-// What a frame of the town costs, and what it takes to build one, with a stack on each of the 332 tiles.
+// What a frame of the full planet costs.
 #include <benchmark/benchmark.h>
 
-#include "core/economy.h"
-#include "core/progress.h"
 #include "frames.h"
-#include "support/town_player.h"
+#include "full_planet.h"
 
 namespace tavin {
 namespace {
-
-void LaunchToFullPlanet(TownPlayer& player) {
-  player.PrepareTown([] {
-    SetBoundaryLevel(kFirstBackLevel);
-    PaintWholeSide(kFrontSide);
-    g_llTotalEther = g_llTotalANU = g_llTotalQuark = 1'000'000'000;
-    for (KICon& row : g_pKICON) row.m_bUnlocked = true;
-    int placed = 0;
-    ForEachOnDisc([&](TilePos at) { PutStack(g_pKICON[placed++ % g_nHouseNum].m_nUID, 2, at); });
-  });
-  player.LaunchToTown();
-}
 
 void TownIdleUpdate(benchmark::State& state) {
   TownPlayer player;
