@@ -17,15 +17,16 @@ void DrawList::Add(const Texture& texture, const Quad& quad) {
 }
 
 void DrawList::Add(const Texture& texture, const PixelRect& pixels, const Rect& area,
-                   const Transform& toScreen, Color tint) {
+                   const Transform& toScreen, Color tint, Color outline) {
   const Vec2 corner = toScreen.Apply(area.origin);
   const Vec2 across = Vec2{toScreen.a, toScreen.b} * area.size.width;
   const Vec2 up = Vec2{toScreen.c, toScreen.d} * area.size.height;
   const float right = pixels.x + pixels.width;
   const float bottom = pixels.y + pixels.height;
-  Add(texture, Quad{Vertex{corner, {pixels.x, bottom}, tint}, Vertex{corner + across, {right, bottom}, tint},
-                    Vertex{corner + across + up, {right, pixels.y}, tint},
-                    Vertex{corner + up, {pixels.x, pixels.y}, tint}});
+  const auto vertex = [&](Vec2 position, Vec2 texel) { return Vertex{position, texel, tint, 255, outline}; };
+  Add(texture,
+      Quad{vertex(corner, {pixels.x, bottom}), vertex(corner + across, {right, bottom}),
+           vertex(corner + across + up, {right, pixels.y}), vertex(corner + up, {pixels.x, pixels.y})});
 }
 
 void DrawList::Add(const Frame& frame, const Transform& toScreen, Color tint) {

@@ -14,8 +14,9 @@ namespace engine {
 struct Vertex {
   Vec2 position;  // Design units on the screen.
   Vec2 texel;     // Pixels from the texture's top left corner.
-  Color tint;
+  Color tint = {};
   std::uint8_t alpha = 255;
+  Color outline = {};  // Of the letters on a page of glyphs.
 };
 
 // Corners in order round the edge: the triangles are 0 1 2 and 0 2 3.
@@ -36,7 +37,7 @@ class DrawList {
   void Add(const Texture& texture, const Quad& quad);
   // Stretches `pixels` over `area`, which `toScreen` places.
   void Add(const Texture& texture, const PixelRect& pixels, const Rect& area, const Transform& toScreen,
-           Color tint = {});
+           Color tint = {}, Color outline = {});
   // Paints a frame at its own size. The empty frame paints nothing.
   void Add(const Frame& frame, const Transform& toScreen, Color tint = {});
   // Stretches `part` of a frame over `area`.

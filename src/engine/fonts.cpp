@@ -1,6 +1,7 @@
 #include "engine/fonts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -32,9 +33,11 @@ float Fonts::Advance(const Font& font, char32_t character) {
   return entry->second;
 }
 
-const Glyph& Fonts::GetGlyph(const Font& font, char32_t character, int emPixels) {
-  const auto [entry, isNew] = m_glyphs.try_emplace(KeyOf(font, character, emPixels));
-  if (isNew) entry->second = Pack(m_port.Rasterize(font.file, character, emPixels), emPixels);
+const Glyph& Fonts::GetGlyph(const Font& font, char32_t character, int emPixels, float outline) {
+  const float outlinePixels = std::max(outline, 0.0f) * static_cast<float>(emPixels);
+  const auto [entry, isNew] =
+      m_glyphs.try_emplace(GlyphKey{KeyOf(font, character, emPixels), std::lround(outlinePixels * 64)});
+  if (isNew) entry->second = Pack(m_port.Rasterize(font.file, character, emPixels, outlinePixels), emPixels);
   return entry->second;
 }
 
@@ -50,14 +53,20 @@ Glyph Fonts::Pack(const GlyphBitmap& bitmap, int emPixels) {
   if (m_pages.empty() || m_shelfY + height > kPageSize) {
     Texture& fresh = m_pages.emplace_back();
     fresh.pageSize = kPageSize;
-    fresh.coverage.resize(std::size_t{kPageSize} * kPageSize);
+    fresh.coverage.resize(std::size_t{kPageSize} * kPageSize * Texture::kGlyphChannels);
     m_shelfX = m_shelfY = 0;
   }
 
   Texture& page = m_pages.back();
+  const bool outlined = !bitmap.outline.empty();
   for (int row = 0; row < bitmap.height; ++row) {
-    std::copy_n(&bitmap.coverage[row * bitmap.width], bitmap.width,
-                &page.coverage[(m_shelfY + kMargin + row) * kPageSize + m_shelfX + kMargin]);
+    std::uint8_t* pixel = &page.coverage[((m_shelfY + kMargin + row) * kPageSize + m_shelfX + kMargin) *
+                                         Texture::kGlyphChannels];
+    for (int column = 0; column < bitmap.width; ++column, pixel += Texture::kGlyphChannels) {
+      const std::size_t at = row * bitmap.width + column;
+      pixel[0] = bitmap.coverage[at];
+      pixel[1] = outlined ? bitmap.outline[at] : 0;
+    }
   }
   page.usedRows = std::max(page.usedRows, m_shelfY + height);
   ++page.revision;

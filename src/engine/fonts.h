@@ -34,15 +34,27 @@ class Fonts {
 
   // In ems.
   float Advance(const Font& font, char32_t character);
-  const Glyph& GetGlyph(const Font& font, char32_t character, int emPixels);
+  // With an outline `outline` ems wide when that is above 0, drawn in the same picture as the letter.
+  const Glyph& GetGlyph(const Font& font, char32_t character, int emPixels, float outline = 0);
 
  private:
+  struct GlyphKey {
+    std::uint64_t letter;  // The font, the size and the character.
+    long outline;          // In 64ths of a pixel.
+    bool operator==(const GlyphKey&) const = default;
+  };
+  struct HashGlyphKey {
+    std::size_t operator()(const GlyphKey& key) const {
+      return std::hash<std::uint64_t>{}(key.letter) ^ std::hash<long>{}(key.outline) * 31;
+    }
+  };
+
   Glyph Pack(const GlyphBitmap& bitmap, int emPixels);
 
   FontPort& m_port;
   std::deque<Font> m_fonts;
   std::unordered_map<std::uint64_t, float> m_advances;
-  std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+  std::unordered_map<GlyphKey, Glyph, HashGlyphKey> m_glyphs;
 
   // Glyphs fill the last page shelf by shelf.
   std::deque<Texture> m_pages;

@@ -1,7 +1,6 @@
 #include "engine/label.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <limits>
 
@@ -13,10 +12,8 @@ namespace {
 // In ems.
 constexpr float kLineHeight = 1.15f;
 constexpr float kBaseline = 0.23f;  // Above the bottom of the line.
+// Round the letters of an outlined label. The glyph holds its outline, so such a letter is still one quad.
 constexpr float kOutlineWidth = 0.09f;
-
-constexpr std::array<Vec2, 8> kOutlineDirections{
-    {{1, 0}, {0.7, 0.7}, {0, 1}, {-0.7, 0.7}, {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}}};
 
 constexpr float kLargestGlyph = 320;  // Pixels to the em.
 
@@ -132,24 +129,21 @@ void Label::Draw(DrawList& list, const Transform& toScreen) const {
   const int emPixels =
       GlyphPixels(m_style.size, Vec2{toScreen.a, toScreen.b}.Length() * director.PixelsPerUnit());
   if (std::exchange(layout.emPixels, emPixels) != emPixels) {
+    const float outline = m_style.outline ? kOutlineWidth : 0;
     for (Letter& letter : layout.letters) {
-      letter.glyph = &director.GetFonts().GetGlyph(m_font, letter.character, emPixels);
+      letter.glyph = &director.GetFonts().GetGlyph(m_font, letter.character, emPixels, outline);
     }
   }
 
-  const auto write = [&](Vec2 offset, Color color) {
-    for (const Letter& letter : layout.letters) {
-      const Glyph& glyph = *letter.glyph;
-      if (!glyph.page) continue;
-      const Rect area{letter.pen + (glyph.area.origin + offset) * m_style.size,
-                      {glyph.area.size.width * m_style.size, glyph.area.size.height * m_style.size}};
-      list.Add(*glyph.page, glyph.pixels, area, toScreen, color);
-    }
-  };
-  if (m_style.outline) {
-    for (const Vec2 direction : kOutlineDirections) write(direction * kOutlineWidth, *m_style.outline);
+  // The glyph of a letter without an outline has none to colour.
+  const Color outline = m_style.outline.value_or(m_style.color);
+  for (const Letter& letter : layout.letters) {
+    const Glyph& glyph = *letter.glyph;
+    if (!glyph.page) continue;
+    const Rect area{letter.pen + glyph.area.origin * m_style.size,
+                    {glyph.area.size.width * m_style.size, glyph.area.size.height * m_style.size}};
+    list.Add(*glyph.page, glyph.pixels, area, toScreen, m_style.color, outline);
   }
-  write({}, m_style.color);
 }
 
 std::optional<Sighting> Label::Describe() const {

@@ -23,6 +23,8 @@ struct GlyphBitmap {
   int left = 0;                        // From the pen to the left edge.
   int top = 0;                         // From the baseline up to the top edge.
   std::vector<std::uint8_t> coverage;  // Top row first.
+  // The letter grown by its outline, over the same pixels; empty for a letter without one.
+  std::vector<std::uint8_t> outline;
 };
 
 // Fonts are named by their files. One that can't be read gives empty glyphs.
@@ -31,7 +33,10 @@ class FontPort {
   virtual ~FontPort() = default;
   // Unhinted, as a fraction of the em.
   virtual float Advance(const std::filesystem::path& font, char32_t character) = 0;
-  virtual GlyphBitmap Rasterize(const std::filesystem::path& font, char32_t character, int emPixels) = 0;
+  // With an outline `outlinePixels` wide round the letter when that is above 0; the pixels then take in
+  // the outline too.
+  virtual GlyphBitmap Rasterize(const std::filesystem::path& font, char32_t character, int emPixels,
+                                float outlinePixels) = 0;
 };
 
 // Names one playing effect; 0 is none.

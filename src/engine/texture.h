@@ -16,8 +16,11 @@ struct Texture {
   bool mipmaps = false;
   bool nearest = false;
 
-  // A page of glyphs is white ink: one byte of coverage a pixel, top row first. It grows while the game
-  // runs: `revision` rises with every glyph, and only the first `usedRows` rows hold any.
+  // A page of glyphs holds two bytes a pixel, top row first: the coverage of the letter, which is drawn in
+  // the tint, and that of its outline, drawn under it in the outline colour. The outline covers the
+  // letter too, and is 0 for a letter drawn without one. A page grows while the game runs: `revision`
+  // rises with every glyph, and only the first `usedRows` rows hold any.
+  static constexpr int kGlyphChannels = 2;
   int pageSize = 0;
   std::vector<std::uint8_t> coverage;
   int usedRows = 0;

@@ -194,6 +194,34 @@ TEST_F(Drawing, LabelsWrapAtSpacesAndInsideWordsThatAreTooLong) {
   }
 }
 
+// The machine's outlined letter is its inked pixel in a ring of outline, on a blank margin.
+TEST_F(Drawing, AnOutlinedLetterIsOneQuadWhoseGlyphHoldsTheLetterOverItsOutline) {
+  constexpr Color kFill{255, 255, 0};
+  constexpr Color kOutline{0, 0, 80};
+  layer->Add<Label>({}, "ab c", TextStyle{.size = 20, .color = kFill, .outline = kOutline});
+  layer->Add<Label>({}, "ab", TextStyle{.size = 20, .color = kFill});
+  const DrawList& list = director.Compose().scene;
+  ASSERT_EQ(list.Quads().size(), 5);
+  EXPECT_EQ(list.Batches().size(), 1);
+
+  // The letter's and the outline's coverage, `dx, dy` pixels from the glyph's top left corner.
+  const Texture& page = *list.Batches()[0].texture;
+  const auto at = [&](const Quad& quad, int dx, int dy) {
+    const Vec2 corner = quad[3].texel;
+    const auto pixel =
+        static_cast<std::size_t>(((corner.y + dy) * page.pageSize + corner.x + dx)) * Texture::kGlyphChannels;
+    return std::pair<int, int>{page.coverage[pixel], page.coverage[pixel + 1]};
+  };
+  for (int letter = 0; letter < 3; ++letter) {
+    const Quad& quad = list.Quads()[letter];
+    EXPECT_TRUE(quad[0].tint == kFill && quad[0].outline == kOutline);
+    EXPECT_EQ(at(quad, 2, 2), std::pair(255, 255));
+    EXPECT_EQ(at(quad, 1, 2), std::pair(0, 255));
+    EXPECT_EQ(at(quad, 0, 2), std::pair(0, 0));
+  }
+  for (int letter = 3; letter < 5; ++letter) EXPECT_EQ(at(list.Quads()[letter], 1, 1), std::pair(255, 0));
+}
+
 TEST(Formatting, TakesAnyIntegerAndPrintsNegativesUnsignedWhenAsked) {
   EXPECT_EQ(Format("%s %d [%llu]", std::string("LV"), std::int64_t{1} << 40, -1),
             "LV 1099511627776 [18446744073709551615]");

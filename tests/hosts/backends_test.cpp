@@ -108,14 +108,34 @@ TEST_F(RendererTest, FollowsAGlyphPageAsItGrowsAndSkipsABrokenPicture) {
   Texture broken;
   broken.file = m_folder.Path() / "absent.png";
   m_picture.textures.push_back(&broken);
-  Texture page{.file = {}, .pageSize = 2, .coverage = {0, 0, 0, 0}, .usedRows = 1, .revision = 1};
+  Texture page{
+      .file = {}, .pageSize = 2, .coverage = std::vector<std::uint8_t>(8), .usedRows = 1, .revision = 1};
   Fill(m_picture.scene, page, {255, 255, 0});
   Fill(m_picture.scene, broken);
   EXPECT_EQ(PixelAt(Draw(), 100, 10), (Pixel{0, 0, 0}));
 
-  page.coverage = {255, 255, 0, 0};
+  page.coverage = {255, 0, 255, 0, 0, 0, 0, 0};
   ++page.revision;
   EXPECT_EQ(PixelAt(Draw(), 100, 10), (Pixel{255, 255, 0}));
+}
+
+// Each quarter of the picture shows one pixel of a page: a letter's coverage, then its outline's.
+TEST_F(RendererTest, AGlyphPageDrawsTheLetterInTheTintOverItsOutline) {
+  const Texture page{.file = {},
+                     .pageSize = 2,
+                     .coverage = {0, 255, 255, 255, 128, 255, 0, 128},
+                     .usedRows = 2,
+                     .revision = 1};
+  for (int pixel = 0; pixel < 4; ++pixel) {
+    const float x = pixel % 2, y = pixel / 2;
+    m_picture.scene.Add(page, {x + 0.5f, y + 0.5f, 0, 0}, {{50 * x, 50 - 50 * y}, {50, 50}}, {}, {255, 0, 0},
+                        {0, 0, 255});
+  }
+  const Bitmap shot = Draw();
+  ExpectColor(PixelAt(shot, 75, 25), {0, 0, 255});    // Outline alone.
+  ExpectColor(PixelAt(shot, 125, 25), {255, 0, 0});   // The letter hides its outline.
+  ExpectColor(PixelAt(shot, 75, 75), {128, 0, 127});  // The letter's edge, over the outline.
+  ExpectColor(PixelAt(shot, 125, 75), {0, 0, 128});   // The outline's edge, over black.
 }
 
 TEST(ContextLossTest, ThePictureComesBackUnderTheRunningScene) {
@@ -141,11 +161,45 @@ TEST(FontTest, BothFontsHoldTheUnusualLettersOfTheTexts) {
   for (const char* name : {"NanumSquareRoundB.ttf", "NanumGothic.ttf"}) {
     const std::filesystem::path font = std::filesystem::path(TAVIN_ASSET_DIR) / name;
     for (const char32_t letter : std::u32string_view(U"‘’“”원")) {
-      EXPECT_NE(fonts.Rasterize(font, letter, 40).coverage, fonts.Rasterize(font, kAbsent, 40).coverage);
+      EXPECT_NE(fonts.Rasterize(font, letter, 40, 0).coverage,
+                fonts.Rasterize(font, kAbsent, 40, 0).coverage);
       EXPECT_GT(fonts.Advance(font, letter), 0);
     }
   }
-  EXPECT_TRUE(fonts.Rasterize("absent.ttf", U'A', 40).coverage.empty());
+  EXPECT_TRUE(fonts.Rasterize("absent.ttf", U'A', 40, 0).coverage.empty());
+  EXPECT_TRUE(fonts.Rasterize("absent.ttf", U'A', 40, 4).coverage.empty());
+}
+
+TEST(FontTest, AnOutlineGrowsTheLetterEvenlyAndLeavesItsCounterOpen) {
+  FreeTypeFonts fonts;
+  const std::filesystem::path font = std::filesystem::path(TAVIN_ASSET_DIR) / "NanumSquareRoundB.ttf";
+  const GlyphBitmap plain = fonts.Rasterize(font, U'O', 100, 0);
+  const GlyphBitmap outlined = fonts.Rasterize(font, U'O', 100, 6);
+  ASSERT_TRUE(plain.outline.empty());
+  ASSERT_EQ(outlined.outline.size(), outlined.coverage.size());
+  EXPECT_NEAR(outlined.width, plain.width + 12, 1);
+  EXPECT_NEAR(outlined.height, plain.height + 12, 1);
+  EXPECT_NEAR(outlined.left, plain.left - 6, 1);
+  EXPECT_NEAR(outlined.top, plain.top + 6, 1);
+
+  const auto at = [&](const std::vector<std::uint8_t>& pixels, int x, int y) {
+    return pixels[y * outlined.width + x];
+  };
+  int letterPixels = 0, outlinePixels = 0;
+  for (int y = 0; y < outlined.height; ++y) {
+    for (int x = 0; x < outlined.width; ++x) {
+      // The letter is where it was, and the outline runs under all of it.
+      const int px = x - (plain.left - outlined.left), py = y - (outlined.top - plain.top);
+      const bool inPlain = px >= 0 && py >= 0 && px < plain.width && py < plain.height;
+      EXPECT_EQ(at(outlined.coverage, x, y), inPlain ? plain.coverage[py * plain.width + px] : 0);
+      EXPECT_GE(at(outlined.outline, x, y), at(outlined.coverage, x, y));
+      letterPixels += at(outlined.coverage, x, y) == 255;
+      outlinePixels += at(outlined.outline, x, y) == 255;
+    }
+  }
+  EXPECT_GT(outlinePixels, letterPixels * 5 / 4);
+  EXPECT_EQ(at(outlined.outline, outlined.width / 2, outlined.height / 2), 0) << "the counter is filled";
+  EXPECT_GT(at(outlined.outline, outlined.width / 2, 2), 128) << "the outline stops short of the top";
 }
 
 // SDL's disk driver writes what the speakers would have played.

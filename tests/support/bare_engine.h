@@ -1,4 +1,5 @@
 // A director with no game, no sound and square letters, over scratch folders: for tests of the lower layers.
+// A letter is one inked pixel, and an outlined one has a ring of outline round it.
 #pragma once
 
 #include <filesystem>
@@ -30,7 +31,10 @@ class BareEngine : private FontPort, private SilentAudio {
 
  private:
   float Advance(const std::filesystem::path&, char32_t) override { return kAdvance; }
-  GlyphBitmap Rasterize(const std::filesystem::path&, char32_t, int) override { return {1, 1, 0, 1, {255}}; }
+  GlyphBitmap Rasterize(const std::filesystem::path&, char32_t, int, float outlinePixels) override {
+    if (outlinePixels <= 0) return {1, 1, 0, 1, {255}, {}};
+    return {3, 3, -1, 2, {0, 0, 0, 0, 255, 0, 0, 0, 0}, std::vector<std::uint8_t>(9, 255)};
+  }
 
   tavin::TempFolder m_folder;
   Director m_director;

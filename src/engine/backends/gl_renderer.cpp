@@ -17,16 +17,21 @@ constexpr const char* kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec2 a_texel;
 attribute vec4 a_tint;
+attribute vec3 a_outline;
 uniform vec2 u_toClip;
 uniform vec2 u_texelSize;
 varying vec2 v_uv;
 varying vec4 v_tint;
+varying vec3 v_outline;
 void main() {
   gl_Position = vec4(a_position * u_toClip - 1.0, 0.0, 1.0);
   v_uv = a_texel * u_texelSize;
   v_tint = vec4(a_tint.rgb * a_tint.a, a_tint.a);
+  v_outline = a_outline * a_tint.a;
 })";
 
+// A page of glyphs holds the letter's coverage as luminance and its outline's as alpha; the letter lies
+// over the outline.
 constexpr const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -37,12 +42,16 @@ uniform sampler2D u_texture;
 uniform float u_ink;
 varying vec2 v_uv;
 varying vec4 v_tint;
+varying vec3 v_outline;
 void main() {
   vec4 texel = texture2D(u_texture, v_uv);
-  gl_FragColor = vec4(texel.rgb + u_ink * texel.a, texel.a) * v_tint;
+  float letter = texel.r;
+  float outline = (1.0 - letter) * texel.a;
+  vec4 ink = vec4(v_tint.rgb * letter + v_outline * outline, v_tint.a * (letter + outline));
+  gl_FragColor = mix(texel * v_tint, ink, u_ink);
 })";
 
-enum Attribute : GLuint { kPosition, kTexel, kTint };
+enum Attribute : GLuint { kPosition, kTexel, kTint, kOutline };
 
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr std::size_t kQuadsPerCall = 65536 / 4;  // As many as 16-bit indices reach.
@@ -64,6 +73,7 @@ GLuint LinkProgram() {
   glBindAttribLocation(program, kPosition, "a_position");
   glBindAttribLocation(program, kTexel, "a_texel");
   glBindAttribLocation(program, kTint, "a_tint");
+  glBindAttribLocation(program, kOutline, "a_outline");
   glLinkProgram(program);
 
   GLint linked = GL_FALSE;
@@ -88,7 +98,7 @@ void BindBuffers() {
     for (const GLushort corner : kQuadIndices) indices.push_back(quad * 4 + corner);
   }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
-  for (const Attribute attribute : {kPosition, kTexel, kTint}) glEnableVertexAttribArray(attribute);
+  for (const Attribute attribute : {kPosition, kTexel, kTint, kOutline}) glEnableVertexAttribArray(attribute);
 }
 
 void UploadQuads(std::span<const Quad> quads) {
@@ -101,6 +111,8 @@ void DrawUploadedQuads(std::size_t first, std::size_t count) {
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
     glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, texel)));
     glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, tint)));
+    glVertexAttribPointer(kOutline, 3, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          at(offsetof(Vertex, outline)));
     const std::size_t quads = std::min(end - first, kQuadsPerCall);
     glDrawElements(GL_TRIANGLES, quads * kQuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
   }

@@ -38,16 +38,18 @@ void SetFilters(GLint shrinking, GLint enlarging) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
 }
 
+// The letter's coverage goes to luminance and its outline's to alpha.
 void UploadGlyphs(const Texture& page, GlTexture& uploaded) {
+  static_assert(Texture::kGlyphChannels == 2);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (uploaded.name == 0) {
     uploaded = {.name = CreateGlTexture(), .size = {page.pageSize, page.pageSize}, .inkOnly = true};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, page.pageSize, page.pageSize, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 page.coverage.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, page.pageSize, page.pageSize, 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, page.coverage.data());
   } else {
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.pageSize, page.usedRows, GL_ALPHA, GL_UNSIGNED_BYTE,
-                    page.coverage.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.pageSize, page.usedRows, GL_LUMINANCE_ALPHA,
+                    GL_UNSIGNED_BYTE, page.coverage.data());
   }
   uploaded.revision = page.revision;
 }

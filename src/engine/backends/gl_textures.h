@@ -17,7 +17,7 @@ struct GlTexture {
   unsigned name = 0;  // 0 when the picture could not be loaded.
   Size size;
   bool opaque = false;
-  bool inkOnly = false;   // Holds coverage alone, and is drawn as white.
+  bool inkOnly = false;   // A page of glyphs, drawn in the colours of its quads.
   unsigned revision = 0;  // Of a glyph page.
 };
 
