@@ -175,30 +175,33 @@ namespace detail {
 
 void Chain::Start(Node& node) {
   m_current = 0;
-  if (!m_actions.empty()) m_actions.front()->Start(node);
+  if (!Actions().empty()) Actions().front()->Start(node);
 }
 
 std::optional<float> Chain::Step(Node& node, float seconds, const bool& stopped) {
-  while (m_current < m_actions.size()) {
-    const std::optional<float> left = m_actions[m_current]->Step(node, seconds, stopped);
+  const std::span<Action> actions = Actions();
+  while (m_current < actions.size()) {
+    const std::optional<float> left = actions[m_current]->Step(node, seconds, stopped);
     if (!left || stopped) return std::nullopt;
     seconds = *left;
-    if (++m_current < m_actions.size()) m_actions[m_current]->Start(node);
+    if (++m_current < actions.size()) actions[m_current]->Start(node);
   }
   return seconds;
 }
 
 void Together::Start(Node& node) {
-  std::ranges::fill(m_over, false);
-  for (const Action& action : m_actions) action->Start(node);
+  std::ranges::fill(Over(), false);
+  for (const Action& action : Actions()) action->Start(node);
 }
 
 std::optional<float> Together::Step(Node& node, float seconds, const bool& stopped) {
+  const std::span<Action> actions = Actions();
+  const std::span<bool> over = Over();
   std::optional<float> leftByAll = seconds;
-  for (std::size_t i = 0; i < m_actions.size() && !stopped; ++i) {
-    if (m_over[i]) continue;
-    const std::optional<float> left = m_actions[i]->Step(node, seconds, stopped);
-    m_over[i] = left.has_value();
+  for (std::size_t i = 0; i < actions.size() && !stopped; ++i) {
+    if (over[i]) continue;
+    const std::optional<float> left = actions[i]->Step(node, seconds, stopped);
+    over[i] = left.has_value();
     leftByAll = std::min(leftByAll, left);  // An empty optional is the least.
   }
   return leftByAll;

@@ -84,11 +84,9 @@ class Chain : public ActionBase {
   void Start(Node& node) override;
   std::optional<float> Step(Node& node, float seconds, const bool& stopped) override;
 
- protected:
-  explicit Chain(std::span<Action> actions) : m_actions(actions) {}
-
  private:
-  std::span<Action> m_actions;
+  virtual std::span<Action> Actions() = 0;
+
   std::size_t m_current = 0;
 };
 
@@ -97,30 +95,33 @@ class Together : public ActionBase {
   void Start(Node& node) override;
   std::optional<float> Step(Node& node, float seconds, const bool& stopped) override;
 
- protected:
-  Together(std::span<Action> actions, std::span<bool> over) : m_actions(actions), m_over(over) {}
-
  private:
-  std::span<Action> m_actions;
-  std::span<bool> m_over;
+  virtual std::span<Action> Actions() = 0;
+  // Which of them are over.
+  virtual std::span<bool> Over() = 0;
 };
 
 template <std::size_t N>
 class ChainOf final : public Chain {
  public:
-  explicit ChainOf(std::array<Action, N> actions) : Chain(m_list), m_list(std::move(actions)) {}
+  explicit ChainOf(std::array<Action, N> actions) : m_actions(std::move(actions)) {}
 
  private:
-  std::array<Action, N> m_list;
+  std::span<Action> Actions() override { return m_actions; }
+
+  std::array<Action, N> m_actions;
 };
 
 template <std::size_t N>
 class TogetherOf final : public Together {
  public:
-  explicit TogetherOf(std::array<Action, N> actions) : Together(m_list, m_over), m_list(std::move(actions)) {}
+  explicit TogetherOf(std::array<Action, N> actions) : m_actions(std::move(actions)) {}
 
  private:
-  std::array<Action, N> m_list;
+  std::span<Action> Actions() override { return m_actions; }
+  std::span<bool> Over() override { return m_over; }
+
+  std::array<Action, N> m_actions;
   std::array<bool, N> m_over{};
 };
 
