@@ -1,87 +1,93 @@
-// The largest battle: 300 soldiers, three heroes and a pet against 120 Nigrum.
+// Frames of the largest battle, and the way into it.
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
-#include <chrono>
-#include <string>
-#include <vector>
 
-#include "support/battle_player.h"
+#include "battle_army.h"
+#include "frames.h"
 
 namespace tavin {
 namespace {
 
-constexpr int kFamilia = 11;
-constexpr int kKama = 16;
-constexpr int kBarock = 21;
-constexpr int kParagon = 48;
-
-const Forces kLargestArmy{.soldiers = {100, 100, 100},
-                          .soldierLevel = 30,
-                          .heroes = {{kFamilia, 20}, {kKama, 20}, {kBarock, 20}},
-                          .pet = {kParagon}};
-
-// One frame's update and draw list. Nobody dies, so the field stays full, and the three skills whose frames
-// cost the most are fired whenever they are ready. The frames in which all three run are also timed on their
-// own.
+// The first and the last frames of the fight, each drawn; those between run undrawn. The last are also
+// counted on their own: the creatures have piled up by then.
 void LargestBattleFrame(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  constexpr std::int64_t kUndying = 1'000'000'000;
-
   BattlePlayer player;
-  player.Enlist(kLargestArmy);
-  player.EnterGate(3, 15);
-  player.WaitForFight();
-  battle::KDungeonHUD& hud = player.Hud();
-  for (auto* enemy : player.Field().Enemies().Everyone()) enemy->m_llHP = enemy->m_llMaxHP = kUndying;
-  for (auto* ally : player.Field().Allies().Everyone()) ally->m_llHP = ally->m_llMaxHP = kUndying;
-  const auto& heroes = player.Field().Allies().Heroes();
-  const auto running = [](const auto& hero) {
-    return hero->GetSkill().IsUnderWay() || hero->GetSkill().IsLasting();
-  };
+  EnterLargestBattle(player);
+  player.Game().Draw();
 
-  std::vector<double> milliseconds, withThreeSkills;
+  FrameTimer first, last;
+  int mostCreatures = 0, frame = 0;
   std::size_t drawCalls = 0;
   for (auto _ : state) {
-    for (int slot = 0; slot < kHeroSlots; ++slot) {
-      if (hud.Skills().IsReady(slot)) player.FireSkill(slot);
+    for (; frame < kFightSeconds * kStepsPerSecond && player.Hud().IsFighting(); ++frame) {
+      FireReadySkills(player);
+      if (frame >= kDrawnSeconds * kStepsPerSecond && frame < kLastFramesFrom) {
+        player.Game().Step();
+        continue;
+      }
+      (frame < kLastFramesFrom ? first : last).Frame(player.Game());
+      drawCalls = std::max(drawCalls, Director::Get().Compose().scene.Batches().size());
+      mostCreatures = std::max(mostCreatures, LivingCreatures(player.Field()));
     }
-    const auto start = Clock::now();
-    player.Game().Step();
-    const Picture& picture = Director::Get().Compose();
-    const std::chrono::duration<double> elapsed = Clock::now() - start;
-
-    state.SetIterationTime(elapsed.count());
-    milliseconds.push_back(elapsed.count() * 1000);
-    if (std::ranges::all_of(heroes, running)) withThreeSkills.push_back(milliseconds.back());
-    drawCalls = std::max(drawCalls, picture.scene.Batches().size());
   }
-  if (!hud.IsFighting()) state.SkipWithError("the battle ended");
-
-  if (withThreeSkills.empty()) return state.SkipWithError("the three skills never ran together");
-  const auto report = [&state](std::vector<double>& times, const std::string& name) {
-    std::ranges::sort(times);
-    state.counters[name + "median_ms"] = times[times.size() / 2];
-    state.counters[name + "p99_ms"] = times[times.size() * 99 / 100];
-  };
-  report(milliseconds, "");
-  report(withThreeSkills, "three_skills_");
-  state.counters["three_skills_frames"] = static_cast<double>(withThreeSkills.size());
+  if (!player.Hud().IsFighting()) state.SkipWithError("the battle ended before its time");
+  FrameTimes all = first.Times();
+  all.Append(last.Times());
+  all.Report(state);
+  last.Times().Report(state, "last_");
+  state.counters["most_creatures"] = mostCreatures;
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }
-BENCHMARK(LargestBattleFrame)
-    ->Iterations(60 * kStepsPerSecond)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LargestBattleFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Building its scene, with the textures loaded.
-void LargestBattleSetUp(benchmark::State& state) {
+// The steps and draw lists of the last frames without the draw, for a profiler, which then counts only the
+// game's own instructions: under callgrind with --collect-atstart=no, only these frames are counted.
+void LargestBattleSteps(benchmark::State& state) {
   BattlePlayer player;
-  player.Enlist(kLargestArmy);
-  player.EnterGate(3, 15);
-  for (auto _ : state) player.EnterGate(3, 15);
+  EnterLargestBattle(player);
+  FightToLastFrames(player);
+  CALLGRIND_TOGGLE_COLLECT;
+  for (auto _ : state) {
+    FireReadySkills(player);
+    player.Game().Step();
+    benchmark::DoNotOptimize(Director::Get().Compose());
+  }
+  CALLGRIND_TOGGLE_COLLECT;
+  if (!player.Hud().IsFighting()) state.SkipWithError("the battle ended before its time");
+  state.counters["creatures"] = LivingCreatures(player.Field());
 }
-BENCHMARK(LargestBattleSetUp)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargestBattleSteps)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// From the town into the battle, each frame drawn: the scene is built, loads for 2.5 s, shows its start sign
+// and fights for a second. The first entry of a launch also loads the battle's pictures.
+void EnterLargestBattleFrames(benchmark::State& state) {
+  BattlePlayer player;
+  EnlistLargestArmy(player);
+  player.Game().Draw();
+  FrameTimer first, later;
+  for (int entry = 0; auto _ : state) {
+    ChooseLargestBattle();
+
+    FrameTimer& timer = entry++ == 0 ? first : later;
+    timer.Frame(player.Game(), [&] {
+      ReplaceScene(SceneId::kNigrumField, kFade);
+      player.Game().Step();
+    });
+    while (!player.Hud().IsFighting()) timer.Frame(player.Game());
+    for (int frame = 0; frame < kStepsPerSecond; ++frame) timer.Frame(player.Game());
+
+    state.PauseTiming();
+    player.Open(SceneId::kFrontSide);
+    player.Wait(2000);
+    player.Game().Draw();
+    state.ResumeTiming();
+  }
+  first.Times().Report(state, "first_");
+  later.Times().Report(state);
+}
+BENCHMARK(EnterLargestBattleFrames)->Iterations(6)->UseRealTime()->Unit(benchmark::kSecond);
 
 // A turn of the mouse wheel over the field: the desktop looks for a list under the pointer among all the
 // battle's nodes before the wheel becomes a pinch.

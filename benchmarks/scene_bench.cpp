@@ -1,4 +1,4 @@
-// What it costs to change scenes and to draw them, in time and in memory, in a window of the default size.
+// What it costs to change scenes and to draw them, in time and in memory, on the full planet.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -6,28 +6,31 @@
 
 #include "core/catalogue.h"
 #include "core/flow.h"
-#include "support/player.h"
+#include "frames.h"
+#include "full_planet.h"
 
 namespace tavin {
 namespace {
 
+// Each scene as the game enters it.
 struct Stop {
   const char* name;
   SceneId id;
+  Transition transition = {};
 };
 constexpr std::array kTour{
-    Stop{"front side", SceneId::kFrontSide},
-    Stop{"Nigrum field", SceneId::kNigrumField},
-    Stop{"back side", SceneId::kBackSide},
-    Stop{"boss field", SceneId::kBossField},
+    Stop{"front side", SceneId::kFrontSide, kCrossFade},
+    Stop{"Nigrum field", SceneId::kNigrumField, kFade},
+    Stop{"back side", SceneId::kBackSide, kCrossFade},
+    Stop{"boss field", SceneId::kBossField, kFade},
     Stop{"shop", SceneId::kShop},
-    Stop{"purchase history", SceneId::kPurchaseHistory},
-    Stop{"picture book", SceneId::kPictureBook},
+    Stop{"purchase history", SceneId::kPurchaseHistory, kCrossFade},
+    Stop{"picture book", SceneId::kPictureBook, kCrossFade},
     Stop{"settings", SceneId::kSettings},
     Stop{"prologue", SceneId::kPrologue},
     Stop{"terms", SceneId::kTerms},
-    Stop{"tutorial", SceneId::kTutorialPages},
-    Stop{"ending", SceneId::kEnding},
+    Stop{"tutorial", SceneId::kTutorialPages, kCrossFade},
+    Stop{"ending", SceneId::kEnding, kCrossFade},
 };
 constexpr int kSceneChanges = 200;
 
@@ -42,20 +45,32 @@ void ChooseDungeon(SceneId scene) {
   g_nBOSS3UID = dungeon.m_nBoss3UID;
 }
 
-// A returning player who goes from scene to scene by the short cut.
-class Tourist : public Player {
+// A returning player on the full planet, who goes from scene to scene by the short cut.
+class Tourist : public TownPlayer {
  public:
   Tourist() {
-    Options().size = {1280, 720};
-    PrepareReturningPlayer();
-    LaunchToTown();
+    LaunchToFullPlanet(*this);
+    Game().Draw();
   }
 
-  // Reading the pixels back waits until they are really drawn.
-  void Visit(SceneId scene) {
-    ChooseDungeon(scene);
-    Open(scene);
-    Game().Capture();
+  // The change and a second beyond its transition, every frame drawn.
+  void Visit(const Stop& stop, FrameTimer& timer) {
+    ChooseDungeon(stop.id);
+    timer.Frame(Game(), [&] {
+      ReplaceScene(stop.id, stop.transition);
+      Game().Step();
+    });
+    const int frames = static_cast<int>((stop.transition.seconds + 1) * kStepsPerSecond);
+    for (int frame = 1; frame < frames; ++frame) timer.Frame(Game());
+    Notice();
+  }
+
+  // The change, its transition and half a second, with only the last frame drawn.
+  void Hop(const Stop& stop) {
+    ChooseDungeon(stop.id);
+    ReplaceScene(stop.id, stop.transition);
+    Wait(static_cast<std::int64_t>(stop.transition.seconds * 1000) + 500);
+    Game().Draw();
   }
 };
 
@@ -73,44 +88,39 @@ void MemoryOverSceneChanges(benchmark::State& state) {
   std::ofstream("/proc/self/clear_refs") << "5";  // Forgets the peak so far.
   Tourist tourist;
   for (int round = 0; round < 2; ++round) {
-    for (const Stop& stop : kTour) tourist.Visit(stop.id);
+    for (const Stop& stop : kTour) tourist.Hop(stop);
   }
   const double settled = Megabytes("VmRSS:");
   std::size_t change = 0;
-  for (auto _ : state) {
-    tourist.Visit(kTour[change++ % kTour.size()].id);
-    tourist.Wait(500);
-  }
+  for (auto _ : state) tourist.Hop(kTour[change++ % kTour.size()]);
   state.counters["peak_MB"] = Megabytes("VmHWM:");
   state.counters["settled_MB"] = settled;
   state.counters["growth_MB"] = Megabytes("VmRSS:") - settled;
 }
 BENCHMARK(MemoryOverSceneChanges)->Iterations(kSceneChanges)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void ForEveryScene(benchmark::internal::Benchmark* benchmark) {
-  benchmark->DenseRange(0, kTour.size() - 1)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-
-// Building the scene, its first step and its first picture, with the textures already loaded.
+// Each scene entered from the one before it in the tour. The first entry of a launch also loads the
+// scene's pictures.
 void SceneChange(benchmark::State& state) {
-  const Stop& stop = kTour[state.range(0)];
+  const std::size_t at = state.range(0);
+  const Stop& stop = kTour[at];
   Tourist tourist;
-  tourist.Visit(stop.id);
-  for (auto _ : state) tourist.Visit(stop.id);
+  FrameTimer first, later;
+  for (int visit = 0; auto _ : state) {
+    state.PauseTiming();
+    tourist.Hop(kTour[(at + kTour.size() - 1) % kTour.size()]);
+    state.ResumeTiming();
+    tourist.Visit(stop, visit++ == 0 ? first : later);
+  }
+  first.Times().Report(state, "first_");
+  later.Times().Report(state);
   state.SetLabel(stop.name);
 }
-BENCHMARK(SceneChange)->Apply(ForEveryScene);
-
-void DrawScene(benchmark::State& state) {
-  const Stop& stop = kTour[state.range(0)];
-  Tourist tourist;
-  tourist.Visit(stop.id);
-  tourist.Wait(5000);
-  tourist.Game().Capture();
-  for (auto _ : state) tourist.Game().Capture();
-  state.SetLabel(stop.name);
-}
-BENCHMARK(DrawScene)->Apply(ForEveryScene);
+BENCHMARK(SceneChange)
+    ->DenseRange(0, kTour.size() - 1)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavin

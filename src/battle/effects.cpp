@@ -40,11 +40,11 @@ void EffectSprite::Play(Vec2 at, float secondsPerFrame, Callback done) {
 }
 
 void EffectSprite::Flash(const Effect& effect, Vec2 at, float magnify) {
-  if (Restart(effect, at, magnify)) RunThenHide(Animate(effect.frames, kEffectFrameSeconds), {});
+  if (Restart(effect, at, magnify)) RunThenHide(Animate(std::cref(effect.frames), kEffectFrameSeconds), {});
 }
 
 void EffectSprite::Loop(const Effect& effect, Vec2 at) {
-  if (Restart(effect, at, 1)) Run(RepeatForever(Animate(effect.frames, kEffectFrameSeconds)));
+  if (Restart(effect, at, 1)) Run(RepeatForever(Animate(std::cref(effect.frames), kEffectFrameSeconds)));
 }
 
 void EffectSprite::Clear() {

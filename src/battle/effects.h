@@ -44,7 +44,7 @@ class EffectSprite : public Sprite {
   bool Touches(const Node& other) const { return Exists() && BoundingBox().Intersects(other.BoundingBox()); }
 
   // Its own animation, once.
-  Action Frames(float secondsPerFrame) const { return Animate(m_effect.frames, secondsPerFrame); }
+  Action Frames(float secondsPerFrame) const { return Animate(std::cref(m_effect.frames), secondsPerFrame); }
   // Shows its own animation once, hides, and calls `done`.
   void Play(Vec2 at, float secondsPerFrame, Callback done = {});
   // Show another unit's effect in place of whatever was playing: once, or until Clear.

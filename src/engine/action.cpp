@@ -120,8 +120,8 @@ class Progress : public Interval {
 
 class Animation : public Interval {
  public:
-  Animation(FrameList frames, float secondsPerFrame)
-      : Interval(secondsPerFrame * static_cast<float>(frames.size())), m_frames(std::move(frames)) {}
+  Animation(std::span<const Frame* const> frames, float secondsPerFrame)
+      : Interval(secondsPerFrame * static_cast<float>(frames.size())), m_frames(frames) {}
 
  private:
   void Begin(Node& node) override {
@@ -135,72 +135,19 @@ class Animation : public Interval {
     while (m_shown < std::min(reached, m_frames.size())) m_sprite->SetFrame(*m_frames[m_shown++]);
   }
 
-  FrameList m_frames;
+  std::span<const Frame* const> m_frames;
   Sprite* m_sprite = nullptr;
   std::size_t m_shown = 0;
 };
 
-class Callback : public ActionBase {
+// An animation that keeps its own copy of the list.
+class OwnAnimation : public Animation {
  public:
-  explicit Callback(std::function<void()> callback) : m_callback(std::move(callback)) {}
-
-  void Start(Node&) override {}
-  std::optional<float> Step(Node&, float seconds, const bool&) override {
-    m_callback();
-    return seconds;
-  }
+  OwnAnimation(FrameList frames, float secondsPerFrame)
+      : Animation(frames, secondsPerFrame), m_list(std::move(frames)) {}
 
  private:
-  std::function<void()> m_callback;
-};
-
-class Chain : public ActionBase {
- public:
-  explicit Chain(std::vector<Action> actions) : m_actions(std::move(actions)) {}
-
-  void Start(Node& node) override {
-    m_current = 0;
-    if (!m_actions.empty()) m_actions.front()->Start(node);
-  }
-
-  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override {
-    while (m_current < m_actions.size()) {
-      const std::optional<float> left = m_actions[m_current]->Step(node, seconds, stopped);
-      if (!left || stopped) return std::nullopt;
-      seconds = *left;
-      if (++m_current < m_actions.size()) m_actions[m_current]->Start(node);
-    }
-    return seconds;
-  }
-
- private:
-  std::vector<Action> m_actions;
-  std::size_t m_current = 0;
-};
-
-class Together : public ActionBase {
- public:
-  explicit Together(std::vector<Action> actions) : m_actions(std::move(actions)) {}
-
-  void Start(Node& node) override {
-    m_over.assign(m_actions.size(), false);
-    for (const Action& action : m_actions) action->Start(node);
-  }
-
-  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override {
-    std::optional<float> leftByAll = seconds;
-    for (std::size_t i = 0; i < m_actions.size() && !stopped; ++i) {
-      if (m_over[i]) continue;
-      const std::optional<float> left = m_actions[i]->Step(node, seconds, stopped);
-      m_over[i] = left.has_value();
-      leftByAll = std::min(leftByAll, left);  // An empty optional is the least.
-    }
-    return leftByAll;
-  }
-
- private:
-  std::vector<Action> m_actions;
-  std::vector<bool> m_over;
+  FrameList m_list;  // Moving a vector leaves its elements where they were, so the span still sees them.
 };
 
 class Forever : public ActionBase {
@@ -224,6 +171,44 @@ class Forever : public ActionBase {
 
 }  // namespace
 
+namespace detail {
+
+void Chain::Start(Node& node) {
+  m_current = 0;
+  if (!Actions().empty()) Actions().front()->Start(node);
+}
+
+std::optional<float> Chain::Step(Node& node, float seconds, const bool& stopped) {
+  const std::span<Action> actions = Actions();
+  while (m_current < actions.size()) {
+    const std::optional<float> left = actions[m_current]->Step(node, seconds, stopped);
+    if (!left || stopped) return std::nullopt;
+    seconds = *left;
+    if (++m_current < actions.size()) actions[m_current]->Start(node);
+  }
+  return seconds;
+}
+
+void Together::Start(Node& node) {
+  std::ranges::fill(Over(), false);
+  for (const Action& action : Actions()) action->Start(node);
+}
+
+std::optional<float> Together::Step(Node& node, float seconds, const bool& stopped) {
+  const std::span<Action> actions = Actions();
+  const std::span<bool> over = Over();
+  std::optional<float> leftByAll = seconds;
+  for (std::size_t i = 0; i < actions.size() && !stopped; ++i) {
+    if (over[i]) continue;
+    const std::optional<float> left = actions[i]->Step(node, seconds, stopped);
+    over[i] = left.has_value();
+    leftByAll = std::min(leftByAll, left);  // An empty optional is the least.
+  }
+  return leftByAll;
+}
+
+}  // namespace detail
+
 Action MoveTo(float seconds, Vec2 target) {
   return std::make_unique<Move>(seconds, Move::Path{.end = target, .relative = false});
 }
@@ -245,19 +230,17 @@ Action ScaleTo(float seconds, float scaleX, float scaleY) {
 }
 
 Action Animate(FrameList frames, float secondsPerFrame) {
-  return std::make_unique<Animation>(std::move(frames), secondsPerFrame);
+  return std::make_unique<OwnAnimation>(std::move(frames), secondsPerFrame);
+}
+
+Action Animate(std::reference_wrapper<const FrameList> frames, float secondsPerFrame) {
+  return std::make_unique<Animation>(frames.get(), secondsPerFrame);
 }
 
 Action ProgressTo(float seconds, float percent) { return std::make_unique<Progress>(seconds, percent); }
 
 Action Delay(float seconds) { return std::make_unique<Interval>(seconds); }
 
-Action Call(std::function<void()> callback) { return std::make_unique<Callback>(std::move(callback)); }
-
 Action RepeatForever(Action action) { return std::make_unique<Forever>(std::move(action)); }
-
-Action SequenceOf(std::vector<Action> actions) { return std::make_unique<Chain>(std::move(actions)); }
-
-Action SpawnOf(std::vector<Action> actions) { return std::make_unique<Together>(std::move(actions)); }
 
 }  // namespace engine

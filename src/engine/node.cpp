@@ -17,13 +17,14 @@ void Node::Adopt(std::unique_ptr<Node> child, const Placement& placement) {
   child->m_anchor = placement.anchor.value_or(child->m_anchor);
   child->m_visible = child->m_visible && placement.visible;
   child->m_parent = this;
+  child->m_addedAt = m_childrenAdded++;
   if (m_scene) child->SetScene(m_scene);
   m_children.push_back(std::move(child));
-  m_orderStale = true;
+  m_visibleStale = true;
 }
 
 void Node::Discard(std::unique_ptr<Node> child) {
-  m_orderStale = true;
+  m_visibleStale = true;
   child->m_parent = nullptr;
   if (!m_scene) return;
   child->SetScene(nullptr);
@@ -56,24 +57,42 @@ void Node::SetScene(Scene* scene) {
   for (const auto& child : m_children) child->SetScene(scene);
 }
 
-// Hidden children are left out, so that thousands of them cost nothing to sort.
+// Hidden children are left out, so that thousands of them cost nothing to sort. The list is kept from one
+// picture to the next: when only z-orders have changed, as when units walk, it is still nearly in order,
+// and one pass of insertions puts it right.
 const std::vector<Node*>& Node::VisibleChildren() const {
-  if (std::exchange(m_orderStale, false)) {
+  const auto drawnFirst = [](const Node* a, const Node* b) {
+    return a->m_z != b->m_z ? a->m_z < b->m_z : a->m_addedAt < b->m_addedAt;
+  };
+  if (std::exchange(m_visibleStale, false)) {
     m_visibleChildren.clear();
     for (const auto& child : m_children) {
       if (child->m_visible) m_visibleChildren.push_back(child.get());
     }
-    std::ranges::stable_sort(m_visibleChildren, {}, &Node::m_z);
+    std::ranges::sort(m_visibleChildren, drawnFirst);
+    m_orderStale = false;
+  }
+  if (std::exchange(m_orderStale, false)) {
+    // Far out of order, insertions would take long; then a full sort is quicker.
+    std::size_t shifts = 0;
+    const std::size_t patience = 8 * m_visibleChildren.size();
+    for (auto next = m_visibleChildren.begin(); next != m_visibleChildren.end() && shifts <= patience;
+         ++next) {
+      for (auto at = next; at != m_visibleChildren.begin() && drawnFirst(*at, *(at - 1)); --at, ++shifts) {
+        std::iter_swap(at, at - 1);
+      }
+    }
+    if (shifts > patience) std::ranges::sort(m_visibleChildren, drawnFirst);
   }
   return m_visibleChildren;
 }
 
 void Node::SetZOrder(int z) {
-  if (std::exchange(m_z, z) != z && m_parent) m_parent->m_orderStale = true;
+  if (std::exchange(m_z, z) != z && m_visible && m_parent) m_parent->m_orderStale = true;
 }
 
 void Node::SetVisible(bool visible) {
-  if (std::exchange(m_visible, visible) != visible && m_parent) m_parent->m_orderStale = true;
+  if (std::exchange(m_visible, visible) != visible && m_parent) m_parent->m_visibleStale = true;
 }
 
 void Node::ShowAt(Vec2 position) {
@@ -118,25 +137,26 @@ void Node::Unschedule() { StopTasks(true); }
 
 void Node::StartTask(Action action, bool scheduled) {
   action->Start(*this);
-  m_tasks.push_back(std::make_unique<Task>(std::move(action), scheduled));
+  m_tasks.push_back({std::move(action), scheduled});
   if (m_scene) m_scene->MarkBusy(*this);
 }
 
 // A stopped task may be the one whose callback is running, so only StepTasks destroys any.
 void Node::StopTasks(bool scheduled) {
-  for (const auto& task : m_tasks) {
-    if (task->scheduled == scheduled) task->stopped = true;
+  for (const Task& task : m_tasks) {
+    if (task.scheduled == scheduled) task.action->m_stopped = true;
   }
 }
 
+// A callback may start tasks and so move the list, but never the actions in it.
 void Node::StepTasks(float seconds, std::size_t count) {
   bool anyStopped = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Task& task = *m_tasks[i];
-    if (!task.stopped && task.action->Step(*this, seconds, task.stopped)) task.stopped = true;
-    anyStopped |= task.stopped;
+    ActionBase& action = *m_tasks[i].action;
+    if (!action.m_stopped && action.Step(*this, seconds, action.m_stopped)) action.m_stopped = true;
+    anyStopped |= action.m_stopped;
   }
-  if (anyStopped) std::erase_if(m_tasks, [](const auto& task) { return task->stopped; });
+  if (anyStopped) std::erase_if(m_tasks, [](const Task& task) { return task.action->m_stopped; });
 }
 
 }  // namespace engine

@@ -121,7 +121,6 @@ class Node {
   struct Task {
     Action action;
     bool scheduled = false;  // By ScheduleOnce, not by Run.
-    bool stopped = false;
   };
 
   void Adopt(std::unique_ptr<Node> child, const Placement& placement);
@@ -135,8 +134,11 @@ class Node {
 
   bool m_visible = true;
   bool m_wantsUpdate = false;
-  mutable bool m_orderStale = false;
+  mutable bool m_visibleStale = false;  // A child came, went, showed or hid.
+  mutable bool m_orderStale = false;    // A visible child changed its z-order.
   int m_z = 0;
+  std::uint64_t m_addedAt = 0;  // Among its siblings, which draw in this order where their z-orders tie.
+  std::uint64_t m_childrenAdded = 0;
   int m_busySlot = -1;  // Place in the scene's list of nodes with tasks.
   Vec2 m_position;
   Vec2 m_scale{1, 1};
@@ -148,7 +150,7 @@ class Node {
   Scene* m_scene = nullptr;
   std::vector<std::unique_ptr<Node>> m_children;
   mutable std::vector<Node*> m_visibleChildren;
-  std::vector<std::unique_ptr<Task>> m_tasks;
+  std::vector<Task> m_tasks;
 };
 
 }  // namespace engine

@@ -52,6 +52,8 @@ TEST_F(Actions, ACallbackMayStopItsOwnSequenceAndStartAnother) {
   Node* node = layer->Add<Node>({});
   node->ScheduleOnce(0.05f, Note("scheduled"));
   node->Run(Sequence(Call([&] {
+                       // Enough new tasks to move the node's list of them while this one runs.
+                       for (int i = 0; i < 64; ++i) node->Run(Delay(1));
                        node->StopAllActions();
                        node->Run(Call(Note("next frame")));
                      }),

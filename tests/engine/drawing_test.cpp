@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/progress_timer.h"
@@ -34,6 +38,43 @@ TEST_F(Drawing, ChildrenDrawByZOrderAndThenByOrderOfAdding) {
   first->SetZOrder(1);
   EXPECT_THAT(Frames(), ElementsAre("a1.png", "a2.png", "a3.png"));
   EXPECT_EQ(director.Compose().scene.Batches().size(), 1);
+}
+
+// The order is kept from one picture to the next, and must come out as a fresh sort would, whether the
+// z-orders move a little, as walkers' do, or all over the place.
+TEST_F(Drawing, ACrowdThatKeepsMovingStillDrawsByZOrderAndThenByOrderOfAdding) {
+  constexpr int kCrowd = 60;
+  std::vector<Sprite*> crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    crowd.push_back(layer->Add<Sprite>({.at = {static_cast<float>(i) * 10, 0}, .z = i % 7}, "a1.png"));
+  }
+  const auto drawn = [&] {
+    std::vector<int> members;
+    for (const Sighting& sighting : director.RunningScene()->Look()) {
+      members.push_back(static_cast<int>(std::lround(sighting.box.Center().x / 10)));
+    }
+    return members;
+  };
+  const auto sorted = [&] {
+    std::vector<int> members;
+    for (int i = 0; i < kCrowd; ++i) {
+      if (crowd[i]->IsVisible()) members.push_back(i);
+    }
+    std::ranges::stable_sort(members, {}, [&](int i) { return crowd[i]->ZOrder(); });
+    return members;
+  };
+
+  std::uint32_t dice = 7;
+  for (const int reach : {1, 3, 1000}) {
+    for (int round = 0; round < 4; ++round) {
+      for (Sprite* member : crowd) {
+        dice = dice * 1'103'515'245 + 12'345;
+        member->SetZOrder(member->ZOrder() + static_cast<int>(dice >> 16) % (2 * reach + 1) - reach);
+      }
+      crowd[round * 5]->SetVisible(round % 2 == 1);
+      EXPECT_EQ(drawn(), sorted()) << "reach " << reach << ", round " << round;
+    }
+  }
 }
 
 TEST_F(Drawing, TheBoundingBoxIncludesScaleAndClockwiseRotation) {

@@ -87,6 +87,23 @@ TEST_F(RendererTest, TheVeilFadesAsAWhole) {
   ExpectColor(PixelAt(shot, 100, 75), {50, 0, 150});
 }
 
+// Pictures are decoded and uploaded over the frames after they are loaded, yet one that is drawn, in the
+// scene or in the veil, is always there.
+TEST_F(RendererTest, APictureLoadedForLaterIsThereWhenItIsFirstDrawn) {
+  Fill(m_picture.scene, White(), {0, 0, 255});
+  std::vector<const Texture*> later;
+  for (std::uint8_t red = 10; red <= 80; red += 10) {
+    later.push_back(&MakeTexture({red, 0, 0, 255, red, 0, 0, 255}));
+  }
+  ExpectColor(PixelAt(Draw(), 100, 50), {0, 0, 255});
+
+  m_picture.scene.Clear();
+  Fill(m_picture.scene, *later.back());
+  Fill(m_picture.veil, *later[later.size() - 2]);
+  m_picture.veilOpacity = 0.5f;
+  ExpectColor(PixelAt(Draw(), 100, 50), {75, 0, 0});
+}
+
 TEST_F(RendererTest, FollowsAGlyphPageAsItGrowsAndSkipsABrokenPicture) {
   Texture broken;
   broken.file = m_folder.Path() / "absent.png";

@@ -49,11 +49,15 @@ void BattlePlayer::Equip(const Forces& forces) {
 }
 
 void BattlePlayer::EnterGate(int level, int stage) {
+  ChooseGate(level, stage);
+  Open(SceneId::kNigrumField);
+}
+
+void BattlePlayer::ChooseGate(int level, int stage) {
   g_nDungeonType = DUNGEON_TYPE_NIGRUM;
   g_nStageLevel = level;
   g_nStageNum = stage;
   g_StrDungeonName = FindCatalogueRow(g_nNigrumDungeonID[level - 1])->m_strName;
-  Open(SceneId::kNigrumField);
 }
 
 void BattlePlayer::EnterDungeon(int id, int stage) {

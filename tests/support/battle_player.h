@@ -38,6 +38,8 @@ class BattlePlayer : public virtual Player {
 
   // Each sets the stage up as the town would and opens its field; the fight hasn't started yet.
   void EnterGate(int level, int stage);
+  // Sets the globals as the stage list would, and leaves the scene change to the caller.
+  static void ChooseGate(int level, int stage);
   void EnterDungeon(int id, int stage);
   void EnterBosses(int id, int stage, const std::array<int, 3>& bosses);
 

@@ -158,6 +158,13 @@ GlRenderer::Objects::Objects() {
 void GlRenderer::Draw(const Picture& picture) {
   if (!m_objects) m_objects.emplace();
   m_objects->textures.Load(picture.textures);
+  std::vector<const Texture*> needed;
+  for (const DrawList* list : {&picture.scene, &picture.veil}) {
+    for (const Batch& batch : list->Batches()) {
+      if (std::ranges::count(needed, batch.texture) == 0) needed.push_back(batch.texture);
+    }
+  }
+  m_objects->textures.Prepare(needed);
   glUniform2f(m_objects->toClipUniform, 2 / picture.winSize.width, 2 / picture.winSize.height);
 
   const Rect viewport = Letterbox(m_surface, picture.winSize);

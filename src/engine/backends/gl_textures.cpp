@@ -2,8 +2,8 @@
 
 #include <GLES2/gl2.h>
 
-#include <deque>
-#include <future>
+#include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +26,9 @@ bool CanMipmapAnySize() {
          GlString(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos;
 }
 
-std::optional<Bitmap> Decode(const Texture* picture) {
-  std::optional<Bitmap> bitmap = Bitmap::Load(picture->file);
+// Takes its own copy of the name, so that a decode still under way when the game ends reads nothing freed.
+std::optional<Bitmap> Decode(std::filesystem::path file) {
+  std::optional<Bitmap> bitmap = Bitmap::Load(file);
   if (bitmap) bitmap->Premultiply();
   return bitmap;
 }
@@ -70,21 +71,40 @@ GlTextures::GlTextures() : m_canMipmap(CanMipmapAnySize()) {
 }
 
 void GlTextures::Load(std::span<const Texture* const> pictures) {
-  std::vector<const Texture*> fresh;
   for (const Texture* picture : pictures) {
-    if (!m_textures.contains(picture)) fresh.push_back(picture);
+    if (!m_textures.contains(picture) && m_onTheirWay.insert(picture).second) m_waiting.push_back(picture);
   }
-  if (fresh.empty()) return;
+  StartDecodes();
+  // One upload a frame ahead of need: a large atlas takes software GL a good part of a frame.
+  if (!m_decoding.empty() &&
+      m_decoding.front().bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    FinishFirstDecode();
+  }
+}
 
-  std::deque<std::future<std::optional<Bitmap>>> decodes;
-  auto next = fresh.begin();
-  for (const Texture* picture : fresh) {
-    while (next != fresh.end() && decodes.size() < kParallelDecodes) {
-      decodes.push_back(std::async(std::launch::async, Decode, *next++));
-    }
-    m_textures[picture] = Upload(*picture, decodes.front().get());
-    decodes.pop_front();
+void GlTextures::Prepare(std::span<const Texture* const> needed) {
+  const auto isNeeded = [&](const Texture* picture) { return std::ranges::count(needed, picture) > 0; };
+  std::ranges::stable_partition(m_waiting, isNeeded);
+  const auto onItsWay = [&](const Texture* picture) { return m_onTheirWay.contains(picture); };
+  while (std::ranges::any_of(needed, onItsWay)) {
+    StartDecodes();
+    FinishFirstDecode();
   }
+}
+
+void GlTextures::StartDecodes() {
+  while (!m_waiting.empty() && m_decoding.size() < kParallelDecodes) {
+    const Texture* picture = m_waiting.front();
+    m_waiting.pop_front();
+    m_decoding.push_back({picture, std::async(std::launch::async, Decode, picture->file)});
+  }
+}
+
+void GlTextures::FinishFirstDecode() {
+  Decoding& first = m_decoding.front();
+  m_textures[first.picture] = Upload(*first.picture, first.bitmap.get());
+  m_onTheirWay.erase(first.picture);
+  m_decoding.pop_front();
 }
 
 const GlTexture& GlTextures::Get(const Texture& texture) {

@@ -23,6 +23,7 @@ std::string Describe(const JavaCall& call) {
 Driver::Driver(const DriverOptions& options)
     : m_size(options.size),
       m_startTime(options.startTime),
+      m_onScreen(options.onScreen),
       m_application(options.folders, {[this] { return UnixMilliseconds(); }, this}, *this) {
   PrepareFolders(options.folders);
   m_application.RendererNativeInit(static_cast<int>(m_size.width), static_cast<int>(m_size.height));
@@ -122,7 +123,13 @@ void Driver::ExpectFinger(int id, bool down) const {
   throw std::runtime_error(Format(down ? "finger %d is not down" : "finger %d is already down", id));
 }
 
-void Driver::OpenWindow() { m_window.emplace(GlWindow::Kind::kOffscreen, "Tavin", m_size); }
+void Driver::Present() const {
+  if (m_window) m_window->Present();
+}
+
+void Driver::OpenWindow() {
+  m_window.emplace(m_onScreen ? GlWindow::Kind::kOnScreen : GlWindow::Kind::kOffscreen, "Tavin", m_size);
+}
 
 SoundId Driver::PlayEffect(const std::filesystem::path& file, bool loop) {
   m_happenings.sounds.push_back(file.filename());

@@ -18,6 +18,7 @@ struct DriverOptions {
   Folders folders = {};
   engine::Size size = kDesignSize;
   std::int64_t startTime = 1'700'000'000'000;  // Unix milliseconds.
+  bool onScreen = false;  // Draws in a window on the display, in place of an offscreen surface.
 };
 
 // What the game has done, in order.
@@ -77,6 +78,8 @@ class Driver : private engine::SilentAudio, private JavaPart {
   // Drawing, through the real renderer. The first call makes the GL context and loads the textures.
   void Draw();
   engine::Bitmap Capture();
+  // Shows what was drawn, in a window on the display.
+  void Present() const;
   void Shot(const std::filesystem::path& file) { Capture().SavePng(file); }
   // Destroys the GL context and gives the game a new one, as a phone may.
   void RenewContext();
@@ -97,6 +100,7 @@ class Driver : private engine::SilentAudio, private JavaPart {
 
   engine::Size m_size;
   std::int64_t m_startTime;
+  bool m_onScreen;
   std::int64_t m_frames = 0;
   std::vector<engine::Touch> m_fingers;
   Happenings m_happenings;

@@ -1,0 +1,30 @@
+// The largest battle that the game can make: 100 troops, the summoner among three heroes, a pet, and the
+// last stage of the third gate, whose 120 Nigrum are the most that a stage holds. Everyone can die, and the
+// skills are fired as soon as they are ready, so the summoner's creatures pile up as in a long fight.
+#pragma once
+
+#include "support/battle_player.h"
+
+namespace tavin {
+
+inline constexpr int kGate = 3;
+inline constexpr int kLastStage = 15;
+// Long enough for the creatures to pile up; the end is the busiest.
+inline constexpr int kFightSeconds = 300;
+// The frames that are drawn: the first and the last of the fight.
+inline constexpr int kDrawnSeconds = 20;
+inline constexpr int kLastFramesFrom = (kFightSeconds - kDrawnSeconds) * kStepsPerSecond;
+
+// Launches the game with the army, in the town.
+void EnlistLargestArmy(BattlePlayer& player);
+// And enters the battle, up to the start of the fight.
+void EnterLargestBattle(BattlePlayer& player);
+// Sets the globals as the stage list would.
+void ChooseLargestBattle();
+// Undrawn, to the last frames.
+void FightToLastFrames(BattlePlayer& player);
+
+void FireReadySkills(BattlePlayer& player);
+int LivingCreatures(battle::BattleField& field);
+
+}  // namespace tavin

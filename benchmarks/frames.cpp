@@ -1,0 +1,55 @@
+#include "frames.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "core/engine.h"
+
+namespace tavin {
+namespace {
+
+double At(const std::vector<double>& sorted, std::size_t per100) {
+  return sorted[std::min(sorted.size() * per100 / 100, sorted.size() - 1)];
+}
+
+}  // namespace
+
+double Milliseconds(FrameTimer::Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+void FinishDrawing() { glFinish(); }
+
+void FrameTimes::Append(const FrameTimes& more) {
+  cpu.insert(cpu.end(), more.cpu.begin(), more.cpu.end());
+  whole.insert(whole.end(), more.whole.begin(), more.whole.end());
+}
+
+void FrameTimes::Report(benchmark::State& state, const std::string& prefix) const {
+  for (const auto& [times, name] : {std::pair{&cpu, "cpu_"}, {&whole, "frame_"}}) {
+    if (times->empty()) continue;
+    std::vector<double> sorted = *times;
+    std::ranges::sort(sorted);
+    state.counters[prefix + name + "median_ms"] = At(sorted, 50);
+    state.counters[prefix + name + "p99_ms"] = At(sorted, 99);
+    state.counters[prefix + name + "max_ms"] = sorted.back();
+  }
+}
+
+// The draw composes the picture again, and that second time is left out of the whole frame, so that it
+// counts the draw list once, as the game does.
+void FrameTimer::Frame(Driver& game, const std::function<void()>& advance) {
+  const auto start = Clock::now();
+  advance ? advance() : game.Step();
+  const auto stepped = Clock::now();
+  benchmark::DoNotOptimize(Director::Get().Compose());
+  const auto composed = Clock::now();
+  game.Draw();
+  FinishDrawing();
+  const auto drawn = Clock::now();
+  m_times.cpu.push_back(Milliseconds(composed - start));
+  m_times.whole.push_back(Milliseconds((stepped - start) + (drawn - composed)));
+}
+
+}  // namespace tavin

@@ -1,0 +1,45 @@
+// Frames timed as a player's game runs them: a step and its draw list, then the picture drawn through the
+// real renderer and waited for, so that the next frame finds the caches as a real draw leaves them.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hosts/drive/driver.h"
+
+namespace tavin {
+
+// Milliseconds, one entry a frame.
+struct FrameTimes {
+  std::vector<double> cpu;    // The step and the draw list.
+  std::vector<double> whole;  // The step and the whole draw, GL included.
+
+  void Append(const FrameTimes& more);
+  // Median, 99th percentile and longest of both, as counters named after `prefix`.
+  void Report(benchmark::State& state, const std::string& prefix = "") const;
+};
+
+class FrameTimer {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // One frame of `game`, timed. `advance` makes its step, such as a touch event and its frame.
+  void Frame(Driver& game, const std::function<void()>& advance = {});
+
+  const FrameTimes& Times() const { return m_times; }
+  void Clear() { m_times = {}; }
+
+ private:
+  FrameTimes m_times;
+};
+
+// Waits until everything that was drawn is on the surface, as a display's swap would.
+void FinishDrawing();
+
+double Milliseconds(FrameTimer::Clock::duration duration);
+
+}  // namespace tavin

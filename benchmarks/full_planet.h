@@ -1,0 +1,11 @@
+// The busiest town: the front side painted whole, with a stack on each of its 332 tiles.
+#pragma once
+
+#include "support/town_player.h"
+
+namespace tavin {
+
+// Launches the game on it and waits in the town.
+void LaunchToFullPlanet(TownPlayer& player);
+
+}  // namespace tavin
