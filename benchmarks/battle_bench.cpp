@@ -93,9 +93,7 @@ BENCHMARK(EnterLargestBattleFrames)->Iterations(6)->UseRealTime()->Unit(benchmar
 // battle's nodes before the wheel becomes a pinch.
 void WheelOverTheLargestBattle(benchmark::State& state) {
   BattlePlayer player;
-  player.Enlist(kLargestArmy);
-  player.EnterGate(3, 15);
-  player.WaitForFight();
+  EnterLargestBattle(player);
   for (auto _ : state) benchmark::DoNotOptimize(Director::Get().ScrollAt(kDesignSize.Center(), 120));
 }
 BENCHMARK(WheelOverTheLargestBattle)->Unit(benchmark::kMicrosecond);
