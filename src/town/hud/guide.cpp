@@ -17,7 +17,8 @@ using Frames = std::initializer_list<std::string_view>;
 // His words carry an outline, so that they read over the see-through window and whatever shows through it.
 TextStyle SpeechStyle() {
   const auto [width, height] = kDesignSize;
-  return {.size = 35, .box = {width / 2 + width / 10, height / 2}, .align = TextAlign::kLeft, .outline = kInk};
+  return {
+      .size = 35, .box = {width / 2 + width / 10, height / 2}, .align = TextAlign::kLeft, .outline = kInk};
 }
 
 // A row that hangs `drop` of its own heights below the line `top`, without its first `skipped` pictures.
