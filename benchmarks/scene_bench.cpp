@@ -47,12 +47,13 @@ void ChooseDungeon(SceneId scene) {
   g_nBOSS3UID = dungeon.m_nBoss3UID;
 }
 
-// A returning player on the full planet, who goes from scene to scene by the short cut.
+// A returning player on the full planet, who has looked at it for three seconds and goes from scene to scene
+// by the short cut.
 class Tourist : public TownPlayer {
  public:
   Tourist() {
     LaunchToFullPlanet(*this);
-    Game().Draw();
+    LookOn(Game(), std::chrono::seconds(3));
   }
 
   // The change and a second beyond its transition, every frame drawn.
