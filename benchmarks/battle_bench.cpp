@@ -60,12 +60,13 @@ void LargestBattleSteps(benchmark::State& state) {
 }
 BENCHMARK(LargestBattleSteps)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-// From the town into the battle, each frame drawn: the scene is built, loads for 2.5 s, shows its start sign
-// and fights for a second. The first entry of a launch also loads the battle's pictures.
+// From the town, which has been on show for three seconds, into the battle, each frame drawn: the scene is
+// built, loads for 2.5 s, shows its start sign and fights for a second. The first entry of a launch also
+// loads what of the battle's pictures is not loaded yet.
 void EnterLargestBattleFrames(benchmark::State& state) {
   BattlePlayer player;
   EnlistLargestArmy(player);
-  player.Game().Draw();
+  LookOn(player.Game(), std::chrono::seconds(3));
   FrameTimer first, later;
   for (int entry = 0; auto _ : state) {
     ChooseLargestBattle();

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "core/engine.h"
 
@@ -20,6 +21,17 @@ double Milliseconds(FrameTimer::Clock::duration duration) {
 }
 
 void FinishDrawing() { glFinish(); }
+
+void LookOn(Driver& game, std::chrono::milliseconds time) {
+  constexpr auto kFrame = std::chrono::microseconds(1'000'000 / kStepsPerSecond);
+  for (auto frames = time / kFrame; frames > 0; --frames) {
+    const auto start = FrameTimer::Clock::now();
+    game.Step();
+    game.Draw();
+    FinishDrawing();
+    std::this_thread::sleep_until(start + kFrame);
+  }
+}
 
 void FrameTimes::Append(const FrameTimes& more) {
   cpu.insert(cpu.end(), more.cpu.begin(), more.cpu.end());

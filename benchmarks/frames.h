@@ -40,6 +40,10 @@ class FrameTimer {
 // Waits until everything that was drawn is on the surface, as a display's swap would.
 void FinishDrawing();
 
+// Plays and draws frames for this long at sixty a second, as the desktop game does, so that the renderer
+// decodes and uploads what the game has loaded as it would for a player who looks on.
+void LookOn(Driver& game, std::chrono::milliseconds time);
+
 double Milliseconds(FrameTimer::Clock::duration duration);
 
 }  // namespace tavin

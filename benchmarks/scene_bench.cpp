@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "core/catalogue.h"
 #include "core/flow.h"
@@ -45,12 +47,13 @@ void ChooseDungeon(SceneId scene) {
   g_nBOSS3UID = dungeon.m_nBoss3UID;
 }
 
-// A returning player on the full planet, who goes from scene to scene by the short cut.
+// A returning player on the full planet, who has looked at it for three seconds and goes from scene to scene
+// by the short cut.
 class Tourist : public TownPlayer {
  public:
   Tourist() {
     LaunchToFullPlanet(*this);
-    Game().Draw();
+    LookOn(Game(), std::chrono::seconds(3));
   }
 
   // The change and a second beyond its transition, every frame drawn.
@@ -118,6 +121,35 @@ void SceneChange(benchmark::State& state) {
 }
 BENCHMARK(SceneChange)
     ->DenseRange(0, kTour.size() - 1)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A launch as a player meets it, every frame drawn and paced at sixty a second as the desktop game is: the
+// loading screen, then a second of the scene after it, the prologue for a first run and the front side for
+// everybody else.
+void AfterTheLoadingScreen(benchmark::State& state) {
+  const bool returning = state.range(0) == 1;
+  FrameTimes loading, next;
+  for (auto _ : state) {
+    TownPlayer player;
+    if (returning) player.PrepareReturningPlayer();
+    player.Launch();
+    FrameTimer timer;
+    for (int frame = 0; player.SceneName() == "LoadingLayer" || frame++ < kStepsPerSecond;) {
+      const auto start = FrameTimer::Clock::now();
+      timer.Frame(player.Game());
+      std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / kStepsPerSecond));
+      (player.SceneName() == "LoadingLayer" ? loading : next).Append(timer.Times());
+      timer.Clear();
+    }
+  }
+  loading.Report(state, "loading_");
+  next.Report(state);
+  state.SetLabel(returning ? "front side" : "prologue");
+}
+BENCHMARK(AfterTheLoadingScreen)
+    ->DenseRange(0, 1)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

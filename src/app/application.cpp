@@ -38,7 +38,7 @@ void PrepareFolders(const Folders& folders) {
 Application::Application(const Folders& folders, Host host, AudioPort& audio)
     : m_director({m_fonts, audio, folders.assets, folders.saves}) {
   BeginLaunch(std::move(host));
-  SetSceneFactory(BuildScene);
+  SetSceneFactory(BuildScene, LoadScenePictures);
   for (const auto& [name, file] : kFontFiles) {
     m_director.GetFonts().Register(std::string(name), folders.assets / file);
   }

@@ -38,4 +38,13 @@ std::unique_ptr<Scene> BuildScene(SceneId id) {
   throw std::invalid_argument("no such scene");
 }
 
+void LoadScenePictures(SceneId id) {
+  switch (id) {
+    case SceneId::kPrologue: KPrologue::LoadPictures(); return;
+    case SceneId::kFrontSide: LoadTownPictures(); return;
+    case SceneId::kNigrumField: battle::BattleField::LoadPictures(); return;
+    default: return;
+  }
+}
+
 }  // namespace tavin

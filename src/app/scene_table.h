@@ -8,5 +8,7 @@
 namespace tavin {
 
 std::unique_ptr<engine::Scene> BuildScene(SceneId id);
+// The pictures that the scene loads as it is built; nothing for a scene that is never loaded ahead.
+void LoadScenePictures(SceneId id);
 
 }  // namespace tavin

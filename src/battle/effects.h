@@ -22,7 +22,8 @@ struct Effect {
 // Looks each row's frames up once.
 class EffectLibrary {
  public:
-  EffectLibrary() : m_atlas(LoadAtlas("EFFECT.plist")) {}
+  EffectLibrary() : m_atlas(LoadAtlas()) {}
+  static const Atlas& LoadAtlas() { return engine::LoadAtlas("EFFECT.plist"); }
 
   const Effect& Get(int uid);
 

@@ -9,8 +9,17 @@ namespace {
 
 constexpr float kSkyHeight = 370;
 constexpr int kHudZ = 5;
+constexpr std::string_view kMobAtlas = "FieldMob114.plist";
+constexpr std::string_view kGroundPicture = "battlemap_normal.jpg";
 
 }  // namespace
+
+void BattleField::LoadPictures() {
+  EffectLibrary::LoadAtlas();
+  LoadAtlas(kMobAtlas);
+  LoadPicture(kGroundPicture);
+  KDungeonHUD::LoadAtlases();
+}
 
 BattleField::BattleField(std::string_view name, FieldKind kind, const FieldRules& rules)
     : Layer(name),
@@ -18,13 +27,13 @@ BattleField::BattleField(std::string_view name, FieldKind kind, const FieldRules
       m_rules(rules),
       m_fMaxBattleHeight(WinSize().height - kSkyHeight),
       m_army(*this) {
-  LoadAtlas("FieldMob114.plist");
+  LoadAtlas(kMobAtlas);
   SetBattleField();
   ScheduleUpdate();
 }
 
 void BattleField::SetBattleField() {
-  Add<Sprite>({.at = WinSize().Center()}, LoadPicture("battlemap_normal.jpg"));
+  Add<Sprite>({.at = WinSize().Center()}, LoadPicture(kGroundPicture));
   for (Node*& plane : m_planes) plane = Add<Node>({});
 }
 

@@ -6,10 +6,16 @@ namespace tavin {
 namespace {
 
 SceneFactory g_sceneFactory;
+PictureLoader g_pictureLoader;
 
 }  // namespace
 
-void SetSceneFactory(SceneFactory factory) { g_sceneFactory = std::move(factory); }
+void SetSceneFactory(SceneFactory factory, PictureLoader pictures) {
+  g_sceneFactory = std::move(factory);
+  g_pictureLoader = std::move(pictures);
+}
+
+void LoadPicturesAhead(SceneId id) { g_pictureLoader(id); }
 
 void ReplaceScene(SceneId id, engine::Transition transition) {
   engine::Director::Get().ReplaceScene(g_sceneFactory(id), transition);

@@ -28,11 +28,18 @@ inline constexpr engine::Transition kCrossFade{engine::Transition::Kind::kCrossF
 inline constexpr engine::Transition kFade{engine::Transition::Kind::kFade, 1.5f};
 
 using SceneFactory = std::function<std::unique_ptr<engine::Scene>(SceneId)>;
-// The application ties each id to its scene function.
-void SetSceneFactory(SceneFactory factory);
+using PictureLoader = std::function<void(SceneId)>;
+// The application ties each id to its scene function, and to the pictures that the scene loads as it is
+// built.
+void SetSceneFactory(SceneFactory factory, PictureLoader pictures);
 
 // Builds the scene at once, while the old one still exists.
 void ReplaceScene(SceneId id, engine::Transition transition = {});
+
+// Loads the pictures of a scene that is sure to come, so that they are decoded and uploaded while an earlier
+// scene shows and its first frame waits for none. They are those that the scene would load, its atlases in
+// its order, since of two frames with one name the one loaded first is found.
+void LoadPicturesAhead(SceneId id);
 
 // The planet side that the player came from.
 SceneId HomeSide();

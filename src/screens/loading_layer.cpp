@@ -1,5 +1,8 @@
 #include "screens/loading_layer.h"
 
+#include <array>
+#include <span>
+
 #include "core/clock.h"
 #include "core/flow.h"
 #include "core/progress.h"
@@ -10,6 +13,11 @@ namespace tavin {
 namespace {
 
 constexpr int kShowMilliseconds = 3000;
+
+// The scenes that follow, whose pictures are decoded and uploaded while the logo shows: the story, the planet
+// that every run comes to, and the field that every battle is fought on.
+constexpr std::array kFirstRunScenes{SceneId::kPrologue, SceneId::kFrontSide, SceneId::kNigrumField};
+constexpr std::array kReturningScenes{SceneId::kFrontSide, SceneId::kNigrumField};
 
 }  // namespace
 
@@ -26,6 +34,10 @@ LoadingLayer::LoadingLayer() : FittedLayer("LoadingLayer"), m_nStartTime(Common:
   Add<Label>({.at = {width - width / 8, height / 8}, .z = 50}, "Brenmoor games", TextStyle{.size = 40});
 
   ReadProvisionFile();
+  for (const SceneId next :
+       g_bFirstSettingUser ? std::span<const SceneId>(kFirstRunScenes) : kReturningScenes) {
+    LoadPicturesAhead(next);
+  }
   ScheduleUpdate();
 }
 

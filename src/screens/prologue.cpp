@@ -1,6 +1,7 @@
 #include "screens/prologue.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/flow.h"
 #include "core/saves.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kTextScale = 1.3f;
 constexpr float kTextRiseSeconds = 5;
+constexpr std::array kPagePictures{"prologue.jpg", "prologue2.jpg"};
 
 }  // namespace
 
@@ -22,10 +24,17 @@ KPrologue::KPrologue() : Layer("KPrologue") {
   InitPrologue();
 }
 
+const Atlas& KPrologue::LoadAtlas() { return engine::LoadAtlas("Prologue.plist"); }
+
+void KPrologue::LoadPictures() {
+  LoadAtlas();
+  for (const char* page : kPagePictures) LoadPicture(page);
+}
+
 void KPrologue::InitPrologue() {
-  LoadAtlas("Prologue.plist");
+  LoadAtlas();
   m_pPage = Add<Node>({.z = 1});
-  ShowPage("prologue.jpg", "prologue_text1.png");
+  ShowPage(kPagePictures[0], "prologue_text1.png");
 
   const auto [width, height] = WinSize();
   const Size button = FrameSize("Left_a.png");
@@ -55,7 +64,7 @@ void KPrologue::SkipTapped() {
     return;
   }
   m_bSecondPage = true;
-  ShowPage("prologue2.jpg", "prologue_text2.png");
+  ShowPage(kPagePictures[1], "prologue_text2.png");
   CallSmallBtn();
 }
 

@@ -11,6 +11,11 @@ class KPrologue : public Layer {
  public:
   KPrologue();
 
+  // The atlas of both pages, which the tutorial pages share.
+  static const Atlas& LoadAtlas();
+  // That atlas and the pictures of the pages.
+  static void LoadPictures();
+
  private:
   void InitPrologue();
   // Replaces the page on show; the text rises from the bottom edge.

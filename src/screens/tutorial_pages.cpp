@@ -7,6 +7,7 @@
 #include "core/scenes.h"
 #include "core/sounds.h"
 #include "screens/fitting.h"
+#include "screens/prologue.h"
 
 namespace tavin {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kPageScale = 2.7f;
 
 }  // namespace
 
-KTutorial::KTutorial() : Layer("KTutorial"), m_atlas(LoadAtlas("Prologue.plist")) {
+KTutorial::KTutorial() : Layer("KTutorial"), m_atlas(KPrologue::LoadAtlas()) {
   g_bReplaceSceneClick = false;
   ReadSoundfile(MissingVolumes::kFull);
   InitTutorial();

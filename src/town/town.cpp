@@ -2,6 +2,7 @@
 
 #include "town/hud/hud.h"
 #include "town/planet/planet_side.h"
+#include "town/planet/scenery.h"
 #include "town/town_files.h"
 
 namespace tavin {
@@ -16,7 +17,7 @@ std::unique_ptr<Scene> TownScene(Side side) {
   g_bOnReplace = false;
   g_nCurrentMSG = GAME_MSG_NONE;
   g_nGameState = GAME_STATE_START;
-  for (const char* atlas : kAtlases) LoadAtlas(atlas);
+  LoadTownPictures();
   LoadTown();
 
   auto scene = std::make_unique<Scene>();
@@ -26,6 +27,11 @@ std::unique_ptr<Scene> TownScene(Side side) {
 }
 
 }  // namespace
+
+void LoadTownPictures() {
+  for (const char* atlas : kAtlases) LoadAtlas(atlas);
+  Scenery::LoadPictures();
+}
 
 std::unique_ptr<Scene> KMainStage::scene() { return TownScene(kFrontSide); }
 std::unique_ptr<Scene> KBackSide::scene() { return TownScene(kBackSide); }

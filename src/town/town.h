@@ -1,4 +1,4 @@
-// The town: one side of the planet with the HUD above it. These two are all that the rest of the game sees.
+// The town: one side of the planet with the HUD above it. These are all that the rest of the game sees.
 #pragma once
 
 #include <memory>
@@ -16,5 +16,8 @@ struct KMainStage {
 struct KBackSide {
   static std::unique_ptr<Scene> scene();
 };
+
+// The pictures of both sides, which either loads first as it is built.
+void LoadTownPictures();
 
 }  // namespace tavin

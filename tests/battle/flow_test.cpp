@@ -10,6 +10,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSubsetOf;
 
 constexpr std::string_view kOK = "button_ok2.png";
 constexpr std::string_view kDungeonLock = "lock_dunjeon1.png";
@@ -75,6 +76,22 @@ TEST_F(FlowTest, TheStartingTroopsWinTheFirstStageEnteredByTouch) {
   EXPECT_TRUE(g_bNigrumDungeonClear[0][0]);
   EXPECT_EQ(g_nDungeonLockState[0], LOCK_STATE_OPEN);
   EXPECT_EQ(FindAll(kDungeonLock).size(), locks - 1);
+}
+
+// The loading screen loads the pictures of the planet and of every field, so that neither waits for one in
+// its first frame.
+TEST_F(FlowTest, FindsThePicturesOfThePlanetAndTheFieldLoadedByTheLoadingScreen) {
+  PrepareReturningPlayer(OpenTheFirstLevel);
+  Launch();
+  const std::set<std::string> loaded = LoadedPictures();
+  WaitForScene("KMainStage");
+  EXPECT_THAT(DrawnPictures(), IsSubsetOf(loaded));
+  Wait(100);
+  Tap(kOK);
+  EnterFirstGateByTouch(1);
+  EXPECT_THAT(DrawnPictures(), IsSubsetOf(loaded));
+  WaitForFight();
+  EXPECT_THAT(DrawnPictures(), IsSubsetOf(loaded));
 }
 
 TEST_F(FlowTest, ALossEnteredByTouchPaysALittleAndTakesTheFallen) {

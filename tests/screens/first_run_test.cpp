@@ -6,6 +6,7 @@ namespace tavin {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsSubsetOf;
 using FirstRun = ScreenTest;
 
 TEST_F(FirstRun, LeadsThroughStoryTermsAndPagesOnlyOnce) {
@@ -40,6 +41,25 @@ TEST_F(FirstRun, LeadsThroughStoryTermsAndPagesOnlyOnce) {
 
   Launch();
   WaitForScene("KMainStage", 3200);
+}
+
+// The loading screen loads the pictures of the scenes that are sure to follow, so that their first frames
+// wait for none.
+TEST_F(FirstRun, FindsThePicturesOfTheStoryAndThePlanetLoadedByTheLoadingScreen) {
+  Launch();
+  const std::set<std::string> loaded = LoadedPictures();
+  WaitForScene("KPrologue");
+  EXPECT_THAT(DrawnPictures(), IsSubsetOf(loaded));
+  Tap("Left_a.png");
+  EXPECT_THAT(DrawnPictures(), IsSubsetOf(loaded));
+  Tap("Left_a.png");
+  Tap("terms_button_o.png");
+  Tap("terms_button_o.png");
+  WaitForScene("KTutorial", 200);
+  EXPECT_THAT(DrawnPictures(), IsSubsetOf(loaded));
+  Tap("Start_half.png");
+  WaitForScene("KMainStage");
+  EXPECT_THAT(DrawnPictures(), IsSubsetOf(loaded));
 }
 
 TEST_F(FirstRun, StartsOverWhenTheTermsWereNotAgreed) {

@@ -164,6 +164,22 @@ bool Player::SeesTextWith(std::string_view part) {
   return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(part) != text.npos; });
 }
 
+std::set<std::string> Player::LoadedPictures() {
+  std::set<std::string> loaded;
+  for (const Texture* texture : Director::Get().GetAssets().Textures()) {
+    loaded.insert(texture->file.filename().string());
+  }
+  return loaded;
+}
+
+std::set<std::string> Player::DrawnPictures() {
+  std::set<std::string> drawn;
+  for (const Batch& batch : Director::Get().Compose().scene.Batches()) {
+    if (!batch.texture->file.empty()) drawn.insert(batch.texture->file.filename().string());
+  }
+  return drawn;
+}
+
 std::vector<std::string> Player::Texts() {
   std::vector<std::string> texts;
   for (const Sighting& sighting : OnScreen()) {

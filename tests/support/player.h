@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,9 @@ class Player {
   bool SeesTextWith(std::string_view part);
   std::vector<std::string> Texts();
   void Shot(const std::filesystem::path& file) { Game().Shot(file); }
+  // Picture files by name: all that are loaded, and those that the frame on show draws.
+  std::set<std::string> LoadedPictures();
+  std::set<std::string> DrawnPictures();
 
   // The running scene's layer of that class, for reading its state.
   template <typename LayerType>

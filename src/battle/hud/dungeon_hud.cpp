@@ -23,7 +23,9 @@ bool IsInGuidedTutorial() {
 
 }  // namespace
 
-KDungeonHUD::Atlases::Atlases() {
+KDungeonHUD::Atlases::Atlases() { LoadAtlases(); }
+
+void KDungeonHUD::LoadAtlases() {
   for (const std::string_view atlas : {"BATTLE_FIELD.plist", "GAME_WIN_LOOSE.plist", "PLANET_ICON.plist",
                                        "BASIC_SOLDIER.plist", "DIALOG_UI.plist", "OBJECT_UI.plist"}) {
     LoadAtlas(atlas);

@@ -38,6 +38,9 @@ class KDungeonHUD : public Layer {
 
   void PlayEffectSound(std::string_view file, bool forced = false) { m_sound.Play(file, forced); }
 
+  // Those that its parts find their pictures in.
+  static void LoadAtlases();
+
  private:
   // The first member, so that the parts find their pictures.
   struct Atlases {

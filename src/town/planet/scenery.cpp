@@ -40,20 +40,32 @@ std::string_view BodyFrame(const Statue& statue) {
       .cracking[std::clamp<int>(g_nCurBoundaryLevel - statue.firstLevel, 0, statue.cracking.size() - 1)];
 }
 
-void InitPlanet(Node& layer) {
-  constexpr float kDriftSeconds = 4;
+constexpr std::string_view kPlanetPicture = "planet4_stroke.png";
+
+const Frame& LoadStars() {
   const Frame& stars = LoadPicture("bg5.jpg");
   if (stars.texture) stars.texture->nearest = true;
+  return stars;
+}
+
+void InitPlanet(Node& layer) {
+  constexpr float kDriftSeconds = 4;
+  const Frame& stars = LoadStars();
   const Vec2 across{stars.size.width, 0};
   auto* universe = layer.Add<ParallaxNode>({}, Vec2{0.01, 0});
   universe->Add<Sprite>({.anchor = kAnchorCorner}, stars);
   universe->Add<Sprite>({.at = across, .anchor = kAnchorCorner}, stars);
   universe->Run(RepeatForever(Sequence(MoveBy(kDriftSeconds, -across), MoveBy(kDriftSeconds, across))));
 
-  layer.Add<Sprite>({.at = WinSize().Center(), .z = 2}, LoadPicture("planet4_stroke.png"));
+  layer.Add<Sprite>({.at = WinSize().Center(), .z = 2}, LoadPicture(kPlanetPicture));
 }
 
 }  // namespace
+
+void Scenery::LoadPictures() {
+  LoadStars();
+  LoadPicture(kPlanetPicture);
+}
 
 Scenery::Scenery(Node& layer, Side side) : m_side(side) {
   InitPlanet(layer);

@@ -10,6 +10,9 @@ class Scenery {
  public:
   Scenery(Node& layer, Side side);
 
+  // The stars and the planet, the same on both sides.
+  static void LoadPictures();
+
   // The stone cracks a little more with every boundary level.
   void CheckCrash();
 
