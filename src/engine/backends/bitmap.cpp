@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -13,6 +15,25 @@ namespace engine {
 namespace {
 
 constexpr auto kFormat = SDL_PIXELFORMAT_RGBA32;
+
+// The two source pixels that one pixel of a halved row or column blends, and the share of the first. It is a
+// smooth look-up at the smaller pixel's centre, as GL makes mipmaps: an even size halves into pairs, and an
+// odd one leans each smaller pixel towards the source pixel nearer its centre, so that the picture does
+// not shift as it shrinks.
+struct Taps {
+  int first = 0, second = 0;
+  float firstShare = 1;
+};
+
+std::vector<Taps> Halving(int from, int to) {
+  std::vector<Taps> taps(to);
+  for (int i = 0; i < to; ++i) {
+    const double centre = (i + 0.5) * from / to - 0.5;
+    const int first = std::clamp(static_cast<int>(std::floor(centre)), 0, from - 1);
+    taps[i] = {first, std::min(first + 1, from - 1), static_cast<float>(1 - (centre - first))};
+  }
+  return taps;
+}
 
 // SDL_image would otherwise start its decoders on first use, which two threads must not do at once.
 void StartDecoders() {
@@ -65,6 +86,32 @@ void Bitmap::FlipRows() {
   const std::size_t pitch = m_surface->pitch;
   const auto row = [&](int y) { return Bytes().subspan(y * pitch, pitch); };
   for (int y = 0; y < Height() / 2; ++y) std::ranges::swap_ranges(row(y), row(Height() - 1 - y));
+}
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half(std::max(1, Width() / 2), std::max(1, Height() / 2));
+  const std::vector<Taps> across = Halving(Width(), half.Width()), down = Halving(Height(), half.Height());
+  const std::span<const std::uint8_t> source = Bytes();
+  const std::size_t pitch = m_surface->pitch;
+  std::uint8_t* target = half.Bytes().data();
+  for (int y = 0; y < half.Height(); ++y) {
+    const Taps& rows = down[y];
+    const std::uint8_t* top = source.data() + rows.first * pitch;
+    const std::uint8_t* bottom = source.data() + rows.second * pitch;
+    std::uint8_t* out = target + y * half.m_surface->pitch;
+    for (const Taps& columns : across) {
+      const std::size_t left = columns.first * kBytesPerPixel, right = columns.second * kBytesPerPixel;
+      for (int channel = 0; channel < kBytesPerPixel; ++channel) {
+        const float upper =
+            columns.firstShare * top[left + channel] + (1 - columns.firstShare) * top[right + channel];
+        const float lower =
+            columns.firstShare * bottom[left + channel] + (1 - columns.firstShare) * bottom[right + channel];
+        *out++ = static_cast<std::uint8_t>(rows.firstShare * upper + (1 - rows.firstShare) * lower + 0.5f);
+      }
+    }
+  }
+  half.m_hasAlpha = m_hasAlpha;
+  return half;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
