@@ -131,7 +131,7 @@ BENCHMARK(SceneChange)
 // logo's own pictures; the frames after it are those that the player watches for a stall.
 void AfterTheLoadingScreen(benchmark::State& state) {
   const bool returning = state.range(0) == 1;
-  FrameTimes loading, shown, next;
+  FrameTimes loading, first, shown, next;
   for (auto _ : state) {
     TownPlayer player;
     if (returning) player.PrepareReturningPlayer();
@@ -146,12 +146,13 @@ void AfterTheLoadingScreen(benchmark::State& state) {
         next.Append(timer.Times());
       } else {
         loading.Append(timer.Times());
-        if (loadingFrame++ > 0) shown.Append(timer.Times());
+        (loadingFrame++ == 0 ? first : shown).Append(timer.Times());
       }
       timer.Clear();
     }
   }
   loading.Report(state, "loading_");
+  first.Report(state, "loading_first_");
   shown.Report(state, "loading_shown_");
   next.Report(state);
   state.SetLabel(returning ? "front side" : "prologue");

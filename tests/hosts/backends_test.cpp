@@ -194,7 +194,7 @@ TEST_F(RendererTest, AGlyphPageDrawsTheLetterInTheTintOverItsOutline) {
 
 // The mipmaps that the decode makes against those that GL makes from the same picture, level by level, each
 // drawn at its own size so that every pixel is one of its texels. The sizes halve unevenly further down, as
-// an atlas's do.
+// an atlas's do. GL leaves the last bit of rounding to the driver.
 TEST(MipmapTest, TheDecodeMakesTheLevelsThatGlWould) {
   constexpr int kWidth = 100, kHeight = 70;
   const GlWindow window(GlWindow::Kind::kOffscreen, "", {kWidth, kHeight});
@@ -267,7 +267,7 @@ TEST(MipmapTest, TheDecodeMakesTheLevelsThatGlWould) {
     for (std::size_t byte = 0; byte < gl.Bytes().size(); ++byte) {
       largest = std::max(largest, std::abs(gl.Bytes()[byte] - decoded.Bytes()[byte]));
     }
-    EXPECT_LE(largest, 2) << "level " << level << ", " << ours[level].Width() << " x "
+    EXPECT_LE(largest, 1) << "level " << level << ", " << ours[level].Width() << " x "
                           << ours[level].Height();
   }
 }

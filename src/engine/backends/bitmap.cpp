@@ -16,24 +16,27 @@ namespace {
 
 constexpr auto kFormat = SDL_PIXELFORMAT_RGBA32;
 
-// The two source pixels that one pixel of a halved row or column blends, and the share of the first. It is a
-// smooth look-up at the smaller pixel's centre, as GL makes mipmaps: an even size halves into pairs, and an
-// odd one leans each smaller pixel towards the source pixel nearer its centre, so that the picture does
-// not shift as it shrinks.
+// The two source pixels that one pixel of a halved row or column blends, and the weight of the second in
+// 256ths. It is a smooth look-up at the smaller pixel's centre, in whole 256ths as GL's filtering does: an
+// even size halves into pairs, and an odd one leans each smaller pixel towards the source pixel nearer its
+// centre, so that the picture does not shift as it shrinks.
 struct Taps {
   int first = 0, second = 0;
-  float firstShare = 1;
+  int weight = 0;
 };
 
 std::vector<Taps> Halving(int from, int to) {
   std::vector<Taps> taps(to);
   for (int i = 0; i < to; ++i) {
-    const double centre = (i + 0.5) * from / to - 0.5;
-    const int first = std::clamp(static_cast<int>(std::floor(centre)), 0, from - 1);
-    taps[i] = {first, std::min(first + 1, from - 1), static_cast<float>(1 - (centre - first))};
+    const long centre = std::max(0L, std::lround((i + 0.5) * from / to * 256) - 128);
+    const int first = std::min(static_cast<int>(centre / 256), from - 1);
+    taps[i] = {first, std::min(first + 1, from - 1), static_cast<int>(centre % 256)};
   }
   return taps;
 }
+
+// From a towards b by weight 256ths, rounded.
+int Blend(int a, int b, int weight) { return a + (((b - a) * weight + 128) >> 8); }
 
 // SDL_image would otherwise start its decoders on first use, which two threads must not do at once.
 void StartDecoders() {
@@ -93,20 +96,17 @@ Bitmap Bitmap::Halved() const {
   const std::vector<Taps> across = Halving(Width(), half.Width()), down = Halving(Height(), half.Height());
   const std::span<const std::uint8_t> source = Bytes();
   const std::size_t pitch = m_surface->pitch;
-  std::uint8_t* target = half.Bytes().data();
   for (int y = 0; y < half.Height(); ++y) {
     const Taps& rows = down[y];
     const std::uint8_t* top = source.data() + rows.first * pitch;
     const std::uint8_t* bottom = source.data() + rows.second * pitch;
-    std::uint8_t* out = target + y * half.m_surface->pitch;
+    std::uint8_t* out = half.Bytes().data() + y * half.m_surface->pitch;
     for (const Taps& columns : across) {
       const std::size_t left = columns.first * kBytesPerPixel, right = columns.second * kBytesPerPixel;
       for (int channel = 0; channel < kBytesPerPixel; ++channel) {
-        const float upper =
-            columns.firstShare * top[left + channel] + (1 - columns.firstShare) * top[right + channel];
-        const float lower =
-            columns.firstShare * bottom[left + channel] + (1 - columns.firstShare) * bottom[right + channel];
-        *out++ = static_cast<std::uint8_t>(rows.firstShare * upper + (1 - rows.firstShare) * lower + 0.5f);
+        const int upper = Blend(top[left + channel], top[right + channel], columns.weight);
+        const int lower = Blend(bottom[left + channel], bottom[right + channel], columns.weight);
+        *out++ = static_cast<std::uint8_t>(Blend(upper, lower, rows.weight));
       }
     }
   }
