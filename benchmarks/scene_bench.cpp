@@ -127,24 +127,33 @@ BENCHMARK(SceneChange)
 
 // A launch as a player meets it, every frame drawn and paced at sixty a second as the desktop game is: the
 // loading screen, then a second of the scene after it, the prologue for a first run and the front side for
-// everybody else.
+// everybody else. The loading screen's first frame is the launch's first picture, which has to wait for the
+// logo's own pictures; the frames after it are those that the player watches for a stall.
 void AfterTheLoadingScreen(benchmark::State& state) {
   const bool returning = state.range(0) == 1;
-  FrameTimes loading, next;
+  FrameTimes loading, first, shown, next;
   for (auto _ : state) {
     TownPlayer player;
     if (returning) player.PrepareReturningPlayer();
     player.Launch();
     FrameTimer timer;
-    for (int frame = 0; player.SceneName() == "LoadingLayer" || frame++ < kStepsPerSecond;) {
+    for (int frame = 0, loadingFrame = 0;
+         player.SceneName() == "LoadingLayer" || frame++ < kStepsPerSecond;) {
       const auto start = FrameTimer::Clock::now();
       timer.Frame(player.Game());
       std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / kStepsPerSecond));
-      (player.SceneName() == "LoadingLayer" ? loading : next).Append(timer.Times());
+      if (player.SceneName() != "LoadingLayer") {
+        next.Append(timer.Times());
+      } else {
+        loading.Append(timer.Times());
+        (loadingFrame++ == 0 ? first : shown).Append(timer.Times());
+      }
       timer.Clear();
     }
   }
   loading.Report(state, "loading_");
+  first.Report(state, "loading_first_");
+  shown.Report(state, "loading_shown_");
   next.Report(state);
   state.SetLabel(returning ? "front side" : "prologue");
 }

@@ -1,8 +1,12 @@
 // The real renderer, fonts and mixer.
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
 
 #include "support/player.h"
 
@@ -104,6 +108,56 @@ TEST_F(RendererTest, APictureLoadedForLaterIsThereWhenItIsFirstDrawn) {
   ExpectColor(PixelAt(Draw(), 100, 50), {75, 0, 0});
 }
 
+// A picture too large for one frame's share of uploading goes up over several: its texture first, then strips
+// of rows, level by level. However far it has gone when it is first drawn, it is whole, at full size and at
+// the sizes of its mipmaps. Red runs across it and green down it, so a missing level shows black and a
+// strip in the wrong place shows the wrong green.
+TEST_F(RendererTest, APictureSentInPiecesIsWholeWhenItIsFirstDrawn) {
+  constexpr int kWidth = 2000, kHeight = 1500;
+  const std::filesystem::path file = m_folder.Path() / "large.png";
+  {
+    const Bitmap large(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const std::span pixel = large.Bytes().subspan((y * kWidth + x) * Bitmap::kBytesPerPixel, 4);
+        std::ranges::copy(
+            std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(x * 255 / (kWidth - 1)),
+                                        static_cast<std::uint8_t>(y * 255 / (kHeight - 1)), 128, 255},
+            pixel.begin());
+      }
+    }
+    large.SavePng(file);
+  }
+  const Texture& white = White();
+  for (const int framesAhead : {0, 1, 2, 3, 8}) {
+    SCOPED_TRACE(framesAhead);
+    Texture& large = m_textures.emplace_back();
+    large.file = file;
+    large.mipmaps = true;
+    m_picture.textures = {&white, &large};
+    m_picture.scene.Clear();
+    Fill(m_picture.scene, white, {0, 0, 255});
+    Draw();
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // For its decode.
+    for (int frame = 0; frame < framesAhead; ++frame) Draw();
+
+    // The whole picture shrunk twentyfold, then its last rows at full size.
+    m_picture.scene.Clear();
+    m_picture.scene.Add(large, {0, 0, kWidth, kHeight}, {{}, {100, 100}}, {});
+    const Bitmap shrunk = Draw();
+    m_picture.scene.Clear();
+    m_picture.scene.Add(large, {1000, kHeight - 100, 100, 100}, {{}, {100, 100}}, {});
+    const Bitmap full = Draw();
+    for (const int at : {5, 30, 50, 70, 94}) {
+      const int across = std::lround((at + 0.5) / 100 * 255);
+      ExpectColor(PixelAt(shrunk, 50 + at, at), {across, across, 128});
+      ExpectColor(PixelAt(shrunk, 50 + at, 99 - at), {across, 255 - across, 128});
+      ExpectColor(PixelAt(full, 50 + at, at),
+                  {(1000 + at) * 255 / (kWidth - 1), (kHeight - 100 + at) * 255 / (kHeight - 1), 128});
+    }
+  }
+}
+
 TEST_F(RendererTest, FollowsAGlyphPageAsItGrowsAndSkipsABrokenPicture) {
   Texture broken;
   broken.file = m_folder.Path() / "absent.png";
@@ -136,6 +190,86 @@ TEST_F(RendererTest, AGlyphPageDrawsTheLetterInTheTintOverItsOutline) {
   ExpectColor(PixelAt(shot, 125, 25), {255, 0, 0});   // The letter hides its outline.
   ExpectColor(PixelAt(shot, 75, 75), {128, 0, 127});  // The letter's edge, over the outline.
   ExpectColor(PixelAt(shot, 125, 75), {0, 0, 128});   // The outline's edge, over black.
+}
+
+// The mipmaps that the decode makes against those that GL makes from the same picture, level by level, each
+// drawn at its own size so that every pixel is one of its texels. The sizes halve unevenly further down, as
+// an atlas's do. GL leaves the last bit of rounding to the driver.
+TEST(MipmapTest, TheDecodeMakesTheLevelsThatGlWould) {
+  constexpr int kWidth = 100, kHeight = 70;
+  const GlWindow window(GlWindow::Kind::kOffscreen, "", {kWidth, kHeight});
+  Bitmap picture(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::span pixel = picture.Bytes().subspan((y * kWidth + x) * Bitmap::kBytesPerPixel, 4);
+      const double wave = 127.5 + 127.5 * std::sin(x / 6.0) * std::cos(y / 9.0);
+      pixel[0] = static_cast<std::uint8_t>(wave);
+      pixel[1] = static_cast<std::uint8_t>(x * 255 / kWidth);
+      pixel[2] = (x / 20 + y / 20) % 2 == 0 ? 255 : 0;  // Hard edges.
+      pixel[3] = static_cast<std::uint8_t>(std::max(pixel[0], pixel[2]));
+    }
+  }
+  picture.Premultiply();
+  std::vector<Bitmap> ours;
+  ours.push_back(std::move(picture));
+  while (ours.back().Width() > 1 || ours.back().Height() > 1) ours.push_back(ours.back().Halved());
+  ASSERT_EQ(ours.size(), 7);  // 100 x 70 down to 1 x 1.
+
+  const auto texture = [&](bool byGl) {
+    const unsigned name = CreateGlTexture();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    for (std::size_t level = 0; level < (byGl ? 1 : ours.size()); ++level) {
+      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, ours[level].Width(),
+                   ours[level].Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, ours[level].Bytes().data());
+    }
+    if (byGl) glGenerateMipmap(GL_TEXTURE_2D);
+    return name;
+  };
+  const unsigned byGl = texture(true), byDecode = texture(false);
+
+  const auto compile = [](GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+  };
+  const GLuint program = glCreateProgram();
+  glAttachShader(
+      program,
+      compile(GL_VERTEX_SHADER,
+              "attribute vec2 a_corner; varying vec2 v_texel;"
+              "void main() { v_texel = a_corner; gl_Position = vec4(2.0 * a_corner - 1.0, 0, 1); }"));
+  glAttachShader(program,
+                 compile(GL_FRAGMENT_SHADER,
+                         "precision mediump float; uniform sampler2D u_picture; varying vec2 v_texel;"
+                         "void main() { gl_FragColor = texture2D(u_picture, v_texel); }"));
+  glBindAttribLocation(program, 0, "a_corner");
+  glLinkProgram(program);
+  glUseProgram(program);
+  constexpr std::array<float, 8> kCorners{0, 0, 1, 0, 0, 1, 1, 1};
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, kCorners.data());
+  glEnableVertexAttribArray(0);
+  glDisable(GL_BLEND);
+
+  const auto drawn = [&](unsigned name, const Bitmap& level) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glViewport(0, 0, level.Width(), level.Height());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    Bitmap shot(level.Width(), level.Height());
+    glReadPixels(0, 0, shot.Width(), shot.Height(), GL_RGBA, GL_UNSIGNED_BYTE, shot.Bytes().data());
+    return shot;
+  };
+  for (std::size_t level = 1; level < ours.size(); ++level) {
+    const Bitmap gl = drawn(byGl, ours[level]), decoded = drawn(byDecode, ours[level]);
+    int largest = 0;
+    for (std::size_t byte = 0; byte < gl.Bytes().size(); ++byte) {
+      largest = std::max(largest, std::abs(gl.Bytes()[byte] - decoded.Bytes()[byte]));
+    }
+    EXPECT_LE(largest, 1) << "level " << level << ", " << ours[level].Width() << " x "
+                          << ours[level].Height();
+  }
 }
 
 TEST(ContextLossTest, ThePictureComesBackUnderTheRunningScene) {

@@ -28,6 +28,9 @@ class Bitmap {
 
   void Premultiply();
   void FlipRows();
+  // The next smaller mipmap level, as GL would make it: half as wide and half as high, rounded down but at
+  // least a pixel, each pixel a smooth look-up at its centre. Call it on premultiplied pixels.
+  Bitmap Halved() const;
   // Throws std::runtime_error.
   void SavePng(const std::filesystem::path& file) const;
 

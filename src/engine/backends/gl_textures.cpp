@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,13 @@ namespace {
 
 // Each decoded picture waits in memory until it is uploaded, so only a few are under way at a time.
 constexpr std::size_t kParallelDecodes = 3;
+
+// How much uploading a frame does ahead of need, in bytes sent: software GL sends 1 to 5 MB a millisecond,
+// as busy as the machine is, so this is a few milliseconds.
+constexpr std::ptrdiff_t kUploadBytesPerFrame = 8 << 20;
+// Setting aside a texture's memory costs software GL about as much as sending four times its bytes: the
+// memory is new to the process, and the system clears every page of it on first touch.
+constexpr std::ptrdiff_t kAllocationWeight = 4;
 
 std::string_view GlString(GLenum name) {
   const GLubyte* text = glGetString(name);
@@ -27,10 +35,17 @@ bool CanMipmapAnySize() {
 }
 
 // Takes its own copy of the name, so that a decode still under way when the game ends reads nothing freed.
-std::optional<Bitmap> Decode(std::filesystem::path file) {
+// The mipmaps are made here, off the render thread, from the premultiplied pixels as GL would make them.
+std::deque<Bitmap> Decode(std::filesystem::path file, bool mipmaps) {
+  std::deque<Bitmap> levels;
   std::optional<Bitmap> bitmap = Bitmap::Load(file);
-  if (bitmap) bitmap->Premultiply();
-  return bitmap;
+  if (!bitmap) return levels;
+  bitmap->Premultiply();
+  levels.push_back(std::move(*bitmap));
+  while (mipmaps && (levels.back().Width() > 1 || levels.back().Height() > 1)) {
+    levels.push_back(levels.back().Halved());
+  }
+  return levels;
 }
 
 void SetFilters(GLint shrinking, GLint enlarging) {
@@ -75,16 +90,38 @@ void GlTextures::Load(std::span<const Texture* const> pictures) {
     if (!m_textures.contains(picture) && m_onTheirWay.insert(picture).second) m_waiting.push_back(picture);
   }
   StartDecodes();
-  // One upload a frame ahead of need: a large atlas takes software GL a good part of a frame.
-  if (!m_decoding.empty() &&
-      m_decoding.front().bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    FinishFirstDecode();
+  // A bounded share of the uploading a frame, as a large atlas takes software GL a good part of one. The
+  // first piece goes ahead whatever its size, so that every frame gets on; setting aside a texture's
+  // memory can't be split.
+  for (std::ptrdiff_t budget = kUploadBytesPerFrame; budget > 0;) {
+    if (!m_uploading) {
+      if (m_decoding.empty() ||
+          m_decoding.front().levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        break;
+      }
+      m_uploading = TakeFirstDecode();
+    }
+    if (!m_uploading->started) {
+      const std::ptrdiff_t cost = kAllocationWeight * m_uploading->bytes;
+      if (cost > budget && budget < kUploadBytesPerFrame) break;
+      StartUpload(*m_uploading);
+      budget -= cost;
+    }
+    budget -= SendRows(*m_uploading, std::max<std::ptrdiff_t>(budget, 0));
+    if (m_uploading->levels.empty()) {
+      FinishUpload(*m_uploading);
+      m_uploading.reset();
+    }
   }
 }
 
 void GlTextures::Prepare(std::span<const Texture* const> needed) {
   const auto isNeeded = [&](const Texture* picture) { return std::ranges::count(needed, picture) > 0; };
   std::ranges::stable_partition(m_waiting, isNeeded);
+  if (m_uploading && isNeeded(m_uploading->picture)) {
+    CompleteUpload(*m_uploading);
+    m_uploading.reset();
+  }
   const auto onItsWay = [&](const Texture* picture) { return m_onTheirWay.contains(picture); };
   while (std::ranges::any_of(needed, onItsWay)) {
     StartDecodes();
@@ -93,18 +130,36 @@ void GlTextures::Prepare(std::span<const Texture* const> needed) {
 }
 
 void GlTextures::StartDecodes() {
-  while (!m_waiting.empty() && m_decoding.size() < kParallelDecodes) {
+  while (!m_waiting.empty() && m_decoding.size() + (m_uploading ? 1 : 0) < kParallelDecodes) {
     const Texture* picture = m_waiting.front();
     m_waiting.pop_front();
-    m_decoding.push_back({picture, std::async(std::launch::async, Decode, picture->file)});
+    const bool mipmaps = picture->mipmaps && !picture->nearest && m_canMipmap;
+    m_decoding.push_back({picture, std::async(std::launch::async, Decode, picture->file, mipmaps)});
   }
 }
 
 void GlTextures::FinishFirstDecode() {
+  Uploading upload = TakeFirstDecode();
+  CompleteUpload(upload);
+}
+
+GlTextures::Uploading GlTextures::TakeFirstDecode() {
   Decoding& first = m_decoding.front();
-  m_textures[first.picture] = Upload(*first.picture, first.bitmap.get());
-  m_onTheirWay.erase(first.picture);
+  Uploading upload{.picture = first.picture, .levels = first.levels.get()};
+  for (const Bitmap& level : upload.levels) upload.bytes += std::ssize(level.Bytes());
   m_decoding.pop_front();
+  return upload;
+}
+
+void GlTextures::CompleteUpload(Uploading& upload) {
+  if (!upload.started) StartUpload(upload);
+  SendRows(upload, std::numeric_limits<std::ptrdiff_t>::max());
+  FinishUpload(upload);
+}
+
+void GlTextures::FinishUpload(const Uploading& upload) {
+  m_textures[upload.picture] = upload.texture;
+  m_onTheirWay.erase(upload.picture);
 }
 
 const GlTexture& GlTextures::Get(const Texture& texture) {
@@ -113,22 +168,50 @@ const GlTexture& GlTextures::Get(const Texture& texture) {
   return uploaded;
 }
 
-GlTexture GlTextures::Upload(const Texture& picture, const std::optional<Bitmap>& bitmap) const {
-  if (!bitmap) return {};
-  if (bitmap->Width() > m_largestSide || bitmap->Height() > m_largestSide) {
-    Log("%s is larger than this device's limit of %d pixels", picture.file.string(), m_largestSide);
-    return {};
+void GlTextures::StartUpload(Uploading& upload) const {
+  upload.started = true;
+  if (upload.levels.empty()) return;
+  const Bitmap& full = upload.levels.front();
+  if (full.Width() > m_largestSide || full.Height() > m_largestSide) {
+    Log("%s is larger than this device's limit of %d pixels", upload.picture->file.string(), m_largestSide);
+    upload.levels.clear();
+    return;
   }
-  const GLuint name = CreateGlTexture();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap->Width(), bitmap->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap->Bytes().data());
-  if (picture.nearest) {
+  upload.texture = {
+      .name = CreateGlTexture(), .size = {full.Width(), full.Height()}, .opaque = !full.HasAlpha()};
+  // The filter comes first, so that the driver sets aside every level's memory at once rather than
+  // moving the picture when its second level comes. The texture is drawn only once it is complete.
+  if (upload.picture->nearest) {
     SetFilters(GL_NEAREST, GL_NEAREST);
-  } else if (picture.mipmaps && m_canMipmap) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+  } else if (upload.levels.size() > 1) {
     SetFilters(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
   }
-  return {.name = name, .size = {bitmap->Width(), bitmap->Height()}, .opaque = !bitmap->HasAlpha()};
+  for (int level = 0; const Bitmap& bitmap : upload.levels) {
+    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, bitmap.Width(), bitmap.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+  }
+}
+
+std::ptrdiff_t GlTextures::SendRows(Uploading& upload, std::ptrdiff_t bytes) {
+  if (upload.levels.empty()) return 0;
+  glBindTexture(GL_TEXTURE_2D, upload.texture.name);
+  std::ptrdiff_t sent = 0;
+  while (!upload.levels.empty() && sent < bytes) {
+    const Bitmap& level = upload.levels.front();
+    const std::ptrdiff_t rowBytes = std::ssize(level.Bytes()) / level.Height();
+    const int rows = static_cast<int>(
+        std::clamp<std::ptrdiff_t>((bytes - sent) / rowBytes, 1, level.Height() - upload.row));
+    glTexSubImage2D(GL_TEXTURE_2D, upload.level, 0, upload.row, level.Width(), rows, GL_RGBA,
+                    GL_UNSIGNED_BYTE, level.Bytes().subspan(upload.row * rowBytes).data());
+    sent += rows * rowBytes;
+    upload.row += rows;
+    if (upload.row == level.Height()) {
+      upload.levels.pop_front();  // Its memory goes as soon as the driver has its copy.
+      ++upload.level;
+      upload.row = 0;
+    }
+  }
+  return sent;
 }
 
 }  // namespace engine
