@@ -1,9 +1,9 @@
 #include "engine/assets.h"
 
 #include <algorithm>
+#include <charconv>
 #include <pugixml.hpp>
 #include <span>
-#include <sstream>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -20,6 +20,31 @@ pugi::xml_node ValueOf(pugi::xml_node dict, std::string_view key) {
 }
 
 float NumberOf(pugi::xml_node dict, std::string_view key) { return ValueOf(dict, key).text().as_float(); }
+
+// Whole numbers apart by white space.
+class NumberReader {
+ public:
+  explicit NumberReader(std::string_view text) : m_next(text.data()), m_end(text.data() + text.size()) {}
+
+  // False, and the rest unread, at the end of the text or at anything else.
+  template <typename... Numbers>
+  bool Read(Numbers&... numbers) {
+    return (ReadOne(numbers) && ...);
+  }
+
+ private:
+  bool ReadOne(int& number) {
+    while (m_next != m_end && (*m_next == ' ' || *m_next == '\n' || *m_next == '\t' || *m_next == '\r'))
+      ++m_next;
+    const auto [end, error] = std::from_chars(m_next, m_end, number);
+    if (error != std::errc()) return false;
+    m_next = end;
+    return true;
+  }
+
+  const char* m_next;
+  const char* m_end;
+};
 
 // docs/art.md describes the entry of a frame. An atlas of several pages names the page of each piece.
 std::vector<Piece> ReadPieces(pugi::xml_node entry, Size size, std::span<Texture> pages) {
@@ -40,9 +65,10 @@ std::vector<Piece> ReadPieces(pugi::xml_node entry, Size size, std::span<Texture
   const Vec2 unit{painted.size.width / number("width"), painted.size.height / number("height")};
   const bool paged = pages.size() > 1;
   std::vector<Piece> pieces;
-  std::istringstream numbers(tiles.child_value());
+  // A large mosaic has thousands of lines, read as the scene that shows it is built.
+  NumberReader numbers(tiles.child_value());
   for (int x, y, width, height, left, top, span, index = 0;
-       numbers >> x >> y >> width >> height >> left >> top >> span && (!paged || numbers >> index);) {
+       numbers.Read(x, y, width, height, left, top, span) && (!paged || numbers.Read(index));) {
     Texture* texture = page(index);
     if (!texture) continue;
     const Vec2 corner{x, y};

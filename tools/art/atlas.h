@@ -18,8 +18,9 @@ struct Atlas {
 };
 
 // A page of an atlas that is baked in pages holds about this many pixels at most; a group of frames first
-// used together that is larger is shared among pages.
-inline constexpr std::size_t kLargestPage = 1'000'000;
+// used together that is larger is shared among pages, which the game decodes side by side. A page this size
+// takes software GL some 2 ms to upload.
+inline constexpr std::size_t kLargestPage = 450'000;
 
 // Packs the frames of the atlas `name`, trimmed of what is clear and holding what is equal only once.
 Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames,

@@ -74,37 +74,38 @@ void GlTextures::Load(std::span<const Texture* const> pictures) {
   for (const Texture* picture : pictures) {
     if (!m_textures.contains(picture) && m_onTheirWay.insert(picture).second) m_waiting.push_back(picture);
   }
-  StartDecodes();
+  StartDecodes(kParallelDecodes);
   // One upload a frame ahead of need: a large atlas takes software GL a good part of a frame.
   if (!m_decoding.empty() &&
       m_decoding.front().bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    FinishFirstDecode();
+    FinishDecode(m_decoding.begin());
   }
 }
 
+// Those about to be drawn start at once, side by side, and are uploaded as they are ready; the others
+// that are under way are left to finish in the frames after.
 void GlTextures::Prepare(std::span<const Texture* const> needed) {
   const auto isNeeded = [&](const Texture* picture) { return std::ranges::count(needed, picture) > 0; };
-  std::ranges::stable_partition(m_waiting, isNeeded);
-  const auto onItsWay = [&](const Texture* picture) { return m_onTheirWay.contains(picture); };
-  while (std::ranges::any_of(needed, onItsWay)) {
-    StartDecodes();
-    FinishFirstDecode();
+  const auto waitingAndNeeded =
+      std::ranges::stable_partition(m_waiting, isNeeded).begin() - m_waiting.begin();
+  StartDecodes(m_decoding.size() + waitingAndNeeded);
+  for (auto next = m_decoding.begin(); next != m_decoding.end();) {
+    next = isNeeded(next->picture) ? FinishDecode(next) : std::next(next);
   }
 }
 
-void GlTextures::StartDecodes() {
-  while (!m_waiting.empty() && m_decoding.size() < kParallelDecodes) {
+void GlTextures::StartDecodes(std::size_t atMost) {
+  while (!m_waiting.empty() && m_decoding.size() < atMost) {
     const Texture* picture = m_waiting.front();
     m_waiting.pop_front();
     m_decoding.push_back({picture, std::async(std::launch::async, Decode, picture->file)});
   }
 }
 
-void GlTextures::FinishFirstDecode() {
-  Decoding& first = m_decoding.front();
-  m_textures[first.picture] = Upload(*first.picture, first.bitmap.get());
-  m_onTheirWay.erase(first.picture);
-  m_decoding.pop_front();
+std::deque<GlTextures::Decoding>::iterator GlTextures::FinishDecode(std::deque<Decoding>::iterator decoding) {
+  m_textures[decoding->picture] = Upload(*decoding->picture, decoding->bitmap.get());
+  m_onTheirWay.erase(decoding->picture);
+  return m_decoding.erase(decoding);
 }
 
 const GlTexture& GlTextures::Get(const Texture& texture) {

@@ -44,8 +44,9 @@ class GlTextures {
     std::future<std::optional<Bitmap>> bitmap;
   };
 
-  void StartDecodes();
-  void FinishFirstDecode();
+  void StartDecodes(std::size_t atMost);
+  // Uploads the picture, and returns the decode after it.
+  std::deque<Decoding>::iterator FinishDecode(std::deque<Decoding>::iterator decoding);
   GlTexture Upload(const Texture& picture, const std::optional<Bitmap>& bitmap) const;
 
   bool m_canMipmap;
