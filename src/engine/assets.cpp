@@ -79,7 +79,7 @@ std::vector<Piece> ReadPieces(pugi::xml_node entry, Size size, std::span<Texture
                        {span * unit.x, height * unit.y}}});
   }
   // Tiles never overlap, so their order is free: a page's tiles together are one run of one texture.
-  std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return piece.texture; });
+  if (paged) std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return piece.texture; });
   return pieces;
 }
 
