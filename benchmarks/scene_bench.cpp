@@ -131,6 +131,7 @@ void TurningTutorialPages(benchmark::State& state) {
   constexpr int kFramesPerTurn = kStepsPerSecond / 10;
   constexpr int kHeldFrames = 2;
   FrameTimes entry, turning;
+  std::size_t drawCalls = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Tourist tourist;
@@ -149,6 +150,7 @@ void TurningTutorialPages(benchmark::State& state) {
       for (int frame = 1; frame < kHeldFrames; ++frame) timer.Frame(tourist.Game());
       timer.Frame(tourist.Game(), [&] { tourist.Game().Up(0); });
       for (int frame = kHeldFrames + 1; frame < kFramesPerTurn; ++frame) timer.Frame(tourist.Game());
+      drawCalls = std::max(drawCalls, Director::Get().Compose().scene.Batches().size());
     }
     turning.Append(timer.Times());
     tourist.Notice();
@@ -156,6 +158,7 @@ void TurningTutorialPages(benchmark::State& state) {
   }
   entry.Report(state, "first_");
   turning.Report(state);
+  state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(TurningTutorialPages)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
