@@ -125,6 +125,43 @@ BENCHMARK(SceneChange)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// The tutorial's pages opened from the town, for the first time in a launch, and leafed through as fast as
+// a player taps once the cross-fade lets him: a page every tenth of a second, with every frame drawn.
+void TurningTutorialPages(benchmark::State& state) {
+  constexpr int kFramesPerTurn = kStepsPerSecond / 10;
+  constexpr int kHeldFrames = 2;
+  FrameTimes entry, turning;
+  std::size_t drawCalls = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Tourist tourist;
+    state.ResumeTiming();
+    FrameTimer timer;
+    timer.Frame(tourist.Game(), [&] {
+      ReplaceScene(SceneId::kTutorialPages, kCrossFade);
+      tourist.Game().Step();
+    });
+    for (int frame = 1; frame < kCrossFade.seconds * kStepsPerSecond; ++frame) timer.Frame(tourist.Game());
+    entry.Append(timer.Times());
+    timer.Clear();
+    const Vec2 next = tourist.Find("right_half.png").Center();
+    for (int page = 1; page < 11; ++page) {
+      timer.Frame(tourist.Game(), [&] { tourist.Game().Down(0, next); });
+      for (int frame = 1; frame < kHeldFrames; ++frame) timer.Frame(tourist.Game());
+      timer.Frame(tourist.Game(), [&] { tourist.Game().Up(0); });
+      for (int frame = kHeldFrames + 1; frame < kFramesPerTurn; ++frame) timer.Frame(tourist.Game());
+      drawCalls = std::max(drawCalls, Director::Get().Compose().scene.Batches().size());
+    }
+    turning.Append(timer.Times());
+    tourist.Notice();
+    if (!tourist.Sees("11p.png")) state.SkipWithError("the pages did not turn to the last");
+  }
+  entry.Report(state, "first_");
+  turning.Report(state);
+  state.counters["draw_calls"] = static_cast<double>(drawCalls);
+}
+BENCHMARK(TurningTutorialPages)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // A launch as a player meets it, every frame drawn and paced at sixty a second as the desktop game is: the
 // loading screen, then a second of the scene after it, the prologue for a first run and the front side for
 // everybody else. The loading screen's first frame is the launch's first picture, which has to wait for the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <future>
+#include <pugixml.hpp>
 #include <regex>
 
 #include "art/atlas.h"
@@ -26,9 +27,21 @@ struct Texture {
   bool isPicture;
   std::vector<Frame> frames;
 
-  std::string ImageFile() const { return isPicture ? name : name + ".png"; }
   std::string ListFile() const { return name + ".plist"; }
 };
+
+// The pictures that a baked property list names, one or several pages.
+std::vector<std::string> ImagesOf(const fs::path& list) {
+  pugi::xml_document document;
+  if (!document.load_file(list.c_str())) return {};
+  std::vector<std::string> files;
+  for (const auto entry : document.select_nodes("/plist/dict/key[.='texture' or .='textures']")) {
+    const pugi::xml_node value = entry.node().next_sibling();
+    if (value.name() == std::string_view("string")) files.emplace_back(value.child_value());
+    for (const pugi::xml_node page : value.children("string")) files.emplace_back(page.child_value());
+  }
+  return files;
+}
 
 Fingerprint FingerprintOf(const Options& options, std::string_view content) {
   return std::hash<std::string>{}(options.bakerVersion + std::string(content));
@@ -86,23 +99,31 @@ std::string WriteTexture(const Options& options, const Texture& texture, Ledger&
     return texture.isPicture ? BuildPicture(texture.frames.front())
                              : BuildAtlas(texture.name, texture.frames);
   });
-  SaveImage(atlas.texture, options.out / texture.ImageFile());
-  WriteFile(options.out / texture.ListFile(), atlas.propertyList);
   const Fingerprint inputs = FingerprintOf(options, texture);
-  ledger.Record(texture.ImageFile(), inputs);
+  std::size_t pixels = 0;
+  for (const auto& [file, image] : atlas.pages) {
+    SaveImage(image, options.out / file);
+    ledger.Record(file, inputs);
+    pixels += image.pixels.size();
+  }
+  WriteFile(options.out / texture.ListFile(), atlas.propertyList);
   ledger.Record(texture.ListFile(), inputs);
-  return fmt::format("{:<22}{:>4} frames {:>5} x {:<5}{:6.2f} megapixels\n", texture.name,
-                     texture.frames.size(), atlas.texture.width, atlas.texture.height,
-                     atlas.texture.pixels.size() / 1e6);
+  const Image& first = atlas.pages.front().image;
+  return fmt::format("{:<22}{:>4} frames {:>5} x {:<5}{:6.2f} megapixels{}\n", texture.name,
+                     texture.frames.size(), first.width, first.height, pixels / 1e6,
+                     atlas.pages.size() > 1 ? fmt::format(" on {} pages", atlas.pages.size()) : "");
 }
 
 void BakeArt(const Options& options, Ledger& ledger, std::ostream& report) {
   auto textures = ReadTextures(options);
   std::erase_if(textures, [&](const Texture& texture) {
     const Fingerprint inputs = FingerprintOf(options, texture);
-    const bool hasImage = ledger.IsCurrent(texture.ImageFile(), inputs);
-    const bool hasList = ledger.IsCurrent(texture.ListFile(), inputs);
-    return hasImage && hasList;
+    if (!ledger.IsCurrent(texture.ListFile(), inputs)) return false;
+    const auto images = ImagesOf(options.out / texture.ListFile());
+    // Each is asked about, so that none of a current texture's pages passes for stale.
+    return !images.empty() && std::ranges::count_if(images, [&](const std::string& image) {
+                                return ledger.IsCurrent(image, inputs);
+                              }) == std::ssize(images);
   });
   RasterizeAll(textures);
   std::vector<std::string> lines(textures.size());

@@ -1,7 +1,9 @@
 #include "engine/assets.h"
 
+#include <algorithm>
+#include <charconv>
 #include <pugixml.hpp>
-#include <sstream>
+#include <span>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -19,26 +21,65 @@ pugi::xml_node ValueOf(pugi::xml_node dict, std::string_view key) {
 
 float NumberOf(pugi::xml_node dict, std::string_view key) { return ValueOf(dict, key).text().as_float(); }
 
-// docs/art.md describes the entry of a frame.
-std::vector<Piece> ReadPieces(pugi::xml_node entry, Size size) {
+// Whole numbers apart by white space.
+class NumberReader {
+ public:
+  explicit NumberReader(std::string_view text) : m_next(text.data()), m_end(text.data() + text.size()) {}
+
+  // False, and the rest unread, at the end of the text or at anything else.
+  template <typename... Numbers>
+  bool Read(Numbers&... numbers) {
+    return (ReadOne(numbers) && ...);
+  }
+
+ private:
+  bool ReadOne(int& number) {
+    while (m_next != m_end && (*m_next == ' ' || *m_next == '\n' || *m_next == '\t' || *m_next == '\r'))
+      ++m_next;
+    const auto [end, error] = std::from_chars(m_next, m_end, number);
+    if (error != std::errc()) return false;
+    m_next = end;
+    return true;
+  }
+
+  const char* m_next;
+  const char* m_end;
+};
+
+// docs/art.md describes the entry of a frame. An atlas of several pages names the page of each piece.
+std::vector<Piece> ReadPieces(pugi::xml_node entry, Size size, std::span<Texture> pages) {
   const auto number = [&](std::string_view key) { return NumberOf(entry, key); };
+  const auto page = [&](int index) {
+    return index >= 0 && index < std::ssize(pages) ? &pages[index] : nullptr;
+  };
   const Rect painted{{number("marginLeft"), number("marginBottom")},
                      {size.width - number("marginLeft") - number("marginRight"),
                       size.height - number("marginTop") - number("marginBottom")}};
   const pugi::xml_node tiles = ValueOf(entry, "tiles");
-  if (!tiles) return {{{number("x"), number("y"), number("width"), number("height")}, painted}};
+  if (!tiles) {
+    Texture* texture = page(ValueOf(entry, "page").text().as_int());
+    if (!texture) return {};
+    return {{texture, {number("x"), number("y"), number("width"), number("height")}, painted}};
+  }
 
   const Vec2 unit{painted.size.width / number("width"), painted.size.height / number("height")};
+  const bool paged = pages.size() > 1;
   std::vector<Piece> pieces;
-  std::istringstream numbers(tiles.child_value());
-  for (int x, y, width, height, left, top, span;
-       numbers >> x >> y >> width >> height >> left >> top >> span;) {
+  // A large mosaic has thousands of lines, read as the scene that shows it is built.
+  NumberReader numbers(tiles.child_value());
+  for (int x, y, width, height, left, top, span, index = 0;
+       numbers.Read(x, y, width, height, left, top, span) && (!paged || numbers.Read(index));) {
+    Texture* texture = page(index);
+    if (!texture) continue;
     const Vec2 corner{x, y};
     const Size extent{width, height};
-    pieces.push_back({{corner.x, corner.y, extent.width, extent.height},
+    pieces.push_back({texture,
+                      {corner.x, corner.y, extent.width, extent.height},
                       {{painted.Left() + left * unit.x, painted.Top() - (top + height) * unit.y},
                        {span * unit.x, height * unit.y}}});
   }
+  // Tiles never overlap, so their order is free: a page's tiles together are one run of one texture.
+  if (paged) std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return piece.texture; });
   return pieces;
 }
 
@@ -59,13 +100,24 @@ Atlas::Atlas(Assets& assets, const Files& files, std::string_view propertyList) 
     return;
   }
   const pugi::xml_node root = document.child("plist").child("dict");
-  m_texture.file = files.AssetPath(ValueOf(root, "texture").child_value());
-  m_texture.mipmaps = ValueOf(root, "mipmaps").name() == std::string_view("true");
+  const bool mipmaps = ValueOf(root, "mipmaps").name() == std::string_view("true");
+  const auto addPage = [&](const char* file) {
+    Texture& page = m_pages.emplace_back();
+    page.file = files.AssetPath(file);
+    page.mipmaps = mipmaps;
+  };
+  if (const pugi::xml_node pages = ValueOf(root, "textures")) {
+    for (const pugi::xml_node page : pages.children("string")) addPage(page.child_value());
+  } else {
+    addPage(ValueOf(root, "texture").child_value());
+  }
 
   for (const pugi::xml_node key : ValueOf(root, "frames").children("key")) {
     const pugi::xml_node entry = key.next_sibling();
     const Size size{NumberOf(entry, "designWidth"), NumberOf(entry, "designHeight")};
-    m_frames[key.child_value()] = {key.child_value(), &m_texture, size, ReadPieces(entry, size)};
+    std::vector<Piece> pieces = ReadPieces(entry, size, m_pages);
+    Texture* texture = pieces.empty() ? &m_pages.front() : pieces.front().texture;
+    m_frames[key.child_value()] = {key.child_value(), texture, size, std::move(pieces)};
   }
 }
 
@@ -77,7 +129,9 @@ const Frame& Atlas::Get(std::string_view frame) const {
 Atlas& Assets::Load(std::string_view propertyList) {
   const auto [entry, isNew] = m_atlases.try_emplace(std::string(propertyList), *this, m_files, propertyList);
   Atlas& atlas = entry->second;
-  if (isNew && !atlas.m_frames.empty()) m_textures.push_back(&atlas.m_texture);
+  if (isNew && !atlas.m_frames.empty()) {
+    for (const Texture& page : atlas.m_pages) m_textures.push_back(&page);
+  }
   return atlas;
 }
 

@@ -19,7 +19,9 @@ namespace engine {
 
 class Assets;
 
-// One picture and the frames that its property list names.
+// The frames that a property list names, and the pictures that they lie on: one, or for an atlas that is
+// opened only now and then, several pages in the order of first use, so that a scene waits only for those
+// of what it shows first.
 class Atlas {
  public:
   Atlas(Assets& assets, const Files& files, std::string_view propertyList);
@@ -32,7 +34,8 @@ class Atlas {
   friend class Assets;
 
   Assets& m_assets;
-  Texture m_texture;
+  // Frames point into it, so it is filled before any frame and never grows after.
+  std::vector<Texture> m_pages;
   std::map<std::string, Frame, std::less<>> m_frames;
 };
 

@@ -30,7 +30,7 @@ void DrawList::Add(const Texture& texture, const PixelRect& pixels, const Rect& 
 }
 
 void DrawList::Add(const Frame& frame, const Transform& toScreen, Color tint) {
-  for (const Piece& piece : frame.pieces) Add(*frame.texture, piece.pixels, piece.area, toScreen, tint);
+  for (const Piece& piece : frame.pieces) Add(*piece.texture, piece.pixels, piece.area, toScreen, tint);
 }
 
 void DrawList::Add(const Frame& frame, const Rect& part, const Rect& area, const Transform& toScreen) {
@@ -45,7 +45,7 @@ void DrawList::Add(const Frame& frame, const Rect& part, const Rect& area, const
     if (!shown) continue;
     const Vec2 first = piece.TexelAt({shown->Left(), shown->Top()});
     const Vec2 last = piece.TexelAt({shown->Right(), shown->Bottom()});
-    Add(*frame.texture, {first.x, first.y, last.x - first.x, last.y - first.y}, *shown, stretched);
+    Add(*piece.texture, {first.x, first.y, last.x - first.x, last.y - first.y}, *shown, stretched);
   }
 }
 

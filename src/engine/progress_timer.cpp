@@ -68,7 +68,7 @@ void ProgressTimer::DrawSweep(const Piece& piece, DrawList& list, const Transfor
       return Vertex{toScreen.Apply(point), piece.TexelAt(point), Color{}};
     };
     for (std::size_t i = 1; i + 1 < outline.size(); i += 2) {
-      list.Add(*frame.texture, Quad{vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)});
+      list.Add(*piece.texture, Quad{vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)});
     }
   }
 }

@@ -34,6 +34,7 @@ struct PixelRect {
 
 // Some pixels of a frame, and where within the frame's design size they are painted.
 struct Piece {
+  Texture* texture = nullptr;
   PixelRect pixels;
   Rect area;
 
@@ -45,9 +46,11 @@ struct Piece {
 
 struct Frame {
   std::string name;
-  Texture* texture = nullptr;  // Null in the empty frame, which has no pieces.
-  Size size;                   // In design units; a frame may be baked denser than this.
-  // Clear parts are left out. Most frames are one piece; a large one is a mosaic of tiles.
+  // That of the first piece. Null in the empty frame, which has no pieces.
+  Texture* texture = nullptr;
+  Size size;  // In design units; a frame may be baked denser than this.
+  // Clear parts are left out. Most frames are one piece; a large one is a mosaic of tiles, which may lie on
+  // several textures, the pieces of each texture together.
   std::vector<Piece> pieces;
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <thread>
 
 #include "support/player.h"
@@ -270,6 +271,56 @@ TEST(MipmapTest, TheDecodeMakesTheLevelsThatGlWould) {
     EXPECT_LE(largest, 1) << "level " << level << ", " << ours[level].Width() << " x "
                           << ours[level].Height();
   }
+}
+
+// An atlas baked in pages: a frame's tiles lie on several pictures, and each page's tiles are one run.
+TEST_F(RendererTest, AFrameWhosePiecesLieOnSeveralPagesDrawsWhole) {
+  const auto savePage = [&](const char* file, const std::array<std::uint8_t, 8>& bytes) {
+    const Bitmap bitmap(2, 1);
+    std::ranges::copy(bytes, bitmap.Bytes().begin());
+    bitmap.SavePng(m_folder.Path() / file);
+  };
+  savePage("pages-1.png", {255, 0, 0, 255, 0, 255, 0, 255});
+  savePage("pages-2.png", {0, 0, 255, 255, 255, 255, 255, 255});
+  // Four tiles of one pixel, taken from the pages by turns; a button whole on the second page.
+  std::ofstream(m_folder.Path() / "pages.plist") << R"(<plist><dict>
+    <key>textures</key><array><string>pages-1.png</string><string>pages-2.png</string></array>
+    <key>mipmaps</key><false/>
+    <key>frames</key><dict>
+      <key>mosaic.png</key><dict>
+        <key>tiles</key><string>
+          0 0 1 1 0 0 1 0
+          0 0 1 1 1 0 1 1
+          1 0 1 1 0 1 1 0
+          1 0 1 1 1 1 1 1</string>
+        <key>width</key><integer>2</integer><key>height</key><integer>2</integer>
+        <key>designWidth</key><real>100</real><key>designHeight</key><real>100</real>
+      </dict>
+      <key>button.png</key><dict>
+        <key>x</key><integer>1</integer><key>y</key><integer>0</integer><key>page</key><integer>1</integer>
+        <key>width</key><integer>1</integer><key>height</key><integer>1</integer>
+        <key>designWidth</key><real>100</real><key>designHeight</key><real>100</real>
+      </dict>
+    </dict>
+  </dict></plist>)";
+  const Files files(m_folder.Path(), m_folder.Path());
+  Assets assets(files);
+  const Atlas& atlas = assets.LoadAtlas("pages.plist");
+  m_picture.textures = assets.Textures();
+  ASSERT_EQ(m_picture.textures.size(), 2);
+
+  m_picture.scene.Add(atlas.Get("mosaic.png"), {});
+  EXPECT_EQ(m_picture.scene.Batches().size(), 2);
+  // Each sample is on the side of its tile away from its neighbouring pixel, which filtering would mix in.
+  Bitmap shot = Draw();
+  ExpectColor(PixelAt(shot, 60, 25), {255, 0, 0});
+  ExpectColor(PixelAt(shot, 110, 25), {0, 0, 255});
+  ExpectColor(PixelAt(shot, 90, 75), {0, 255, 0});
+  ExpectColor(PixelAt(shot, 140, 75), {255, 255, 255});
+
+  m_picture.scene.Clear();
+  m_picture.scene.Add(atlas.Get("button.png"), {});
+  ExpectColor(PixelAt(Draw(), 140, 50), {255, 255, 255});
 }
 
 TEST(ContextLossTest, ThePictureComesBackUnderTheRunningScene) {

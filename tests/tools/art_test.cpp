@@ -1,8 +1,12 @@
 // From SVG and recipes to pixels and atlases.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "art/atlas.h"
 #include "art/packer.h"
@@ -143,7 +147,7 @@ TEST(Art, ATileIsSolidOutToTheEdgeOfItsPadding) {
   const Frame tile = Draw(R"(<svg width="5" height="5" data-density="1.5">
                                <rect width="5" height="5" fill="#f00"/></svg>)");
   const Atlas atlas = BuildAtlas("OBJ_LIST", {&tile, 1});
-  EXPECT_EQ(atlas.texture.pixels, std::vector(16 * 16, kRed));
+  EXPECT_EQ(atlas.pages.front().image.pixels, std::vector(16 * 16, kRed));
 
   EXPECT_THAT(atlas.propertyList, HasSubstr("<true"));
   EXPECT_EQ(
@@ -156,22 +160,107 @@ TEST(Art, ALargeFrameIsPutTogetherExactlyFromFarFewerPixels) {
       <linearGradient id="fade" x2="0" y2="1"><stop stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
       <path d="M0 0H610V305H300V200H0Z" fill="url(#fade)"/><circle cx="95" cy="100" r="40" fill="#0f0"/></svg>)svg");
   const Atlas atlas = BuildAtlas("DIALOG_UI", {&panel, 1});
-  EXPECT_LT(atlas.texture.pixels.size(), panel.image.pixels.size() / 2);
+  EXPECT_LT(atlas.pages.front().image.pixels.size(), panel.image.pixels.size() / 2);
 
   Image rebuilt{610, 305};
   std::istringstream tiles(atlas.propertyList.substr(atlas.propertyList.find("<string>\n") + 8));
   for (int x, y, width, height, left, top, span; tiles >> x >> y >> width >> height >> left >> top >> span;) {
     for (int row = 0; row < height; ++row) {
       for (int column = 0; column < span; ++column) {
-        const Pixel pixel = atlas.texture.At(x + column * width / span, y + row);
+        const Pixel pixel = atlas.pages.front().image.At(x + column * width / span, y + row);
         if (pixel.a > 0) rebuilt.At(left + column, top + row) = pixel;
       }
       if (left > 0) {
-        ASSERT_EQ(atlas.texture.At(x - 1, y + row).a, panel.image.At(left - 1, top + row).a) << "the border";
+        ASSERT_EQ(atlas.pages.front().image.At(x - 1, y + row).a, panel.image.At(left - 1, top + row).a)
+            << "the border";
       }
     }
   }
   EXPECT_TRUE(rebuilt == panel.image);
+}
+
+// An atlas baked in pages: the tiles of each group of frames first used together come after the earlier
+// groups', each tile is stored once on all the pages together, and each frame comes back exactly.
+TEST(Art, AnAtlasInPagesStoresEachTileOnceInTheOrderOfFirstUse) {
+  const auto draw = [](const char* name, const char* lower) {
+    Frame frame = Draw(fmt::format(R"svg(<svg width="300" height="210">
+        <linearGradient id="fade" x2="1" y2="1"><stop stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+        <rect width="300" height="210" fill="url(#fade)"/><circle cx="150" cy="150" r="50" fill="{}"/></svg>)svg",
+                                   lower));
+    frame.name = name;
+    return frame;
+  };
+  Frame button = Draw(R"(<svg width="8" height="8"><rect width="8" height="8" fill="#0f0"/></svg>)");
+  button.name = "Left_a.png";
+  Frame stranger = button;
+  stranger.name = "stranger.png";
+  stranger.image.pixels.assign(stranger.image.pixels.size(), kBlue);
+  // In natural order, which is not the order of first use. The two differ only in the circle.
+  const std::vector<Frame> frames{draw("1p.png", "#0f0"), button, draw("prologue_text1.png", "#ff0"),
+                                  stranger};
+  const Atlas atlas = BuildAtlas("Prologue", frames, 40'000);
+  ASSERT_GT(atlas.pages.size(), 3);
+
+  pugi::xml_document list;
+  list.load_string(atlas.propertyList.c_str());
+  std::vector<std::string> files;
+  for (const auto file : list.select_nodes("//key[.='textures']/following-sibling::array[1]/string")) {
+    files.emplace_back(file.node().child_value());
+  }
+  ASSERT_EQ(files.size(), atlas.pages.size());
+  for (std::size_t page = 0; page < files.size(); ++page) {
+    EXPECT_EQ(files[page], atlas.pages[page].file);
+    EXPECT_EQ(files[page], fmt::format("Prologue-{}.png", page + 1));
+  }
+
+  // Where each frame's tiles lie, by page and corner.
+  std::map<std::string, std::set<std::tuple<int, int, int>>> cellsOf;
+  for (const Frame* frame : {&frames[0], &frames[2]}) {
+    const auto entry = list.select_node(("//key[.='" + frame->name + "']").c_str()).node().next_sibling();
+    std::istringstream tiles(entry.select_node("key[.='tiles']").node().next_sibling().child_value());
+    Image rebuilt{frame->image.width, frame->image.height};
+    for (int x, y, width, height, left, top, span, page;
+         tiles >> x >> y >> width >> height >> left >> top >> span >> page;) {
+      ASSERT_LT(page, atlas.pages.size());
+      cellsOf[frame->name].insert({page, x, y});
+      for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < span; ++column) {
+          rebuilt.At(left + column, top + row) =
+              atlas.pages[page].image.At(x + column * width / span, y + row);
+        }
+      }
+    }
+    EXPECT_TRUE(rebuilt == frame->image) << frame->name;
+  }
+  const auto& first = cellsOf["prologue_text1.png"];
+  const auto& second = cellsOf["1p.png"];
+  int lastPageOfFirst = 0, sharedTiles = 0;
+  for (const auto& [page, x, y] : first) lastPageOfFirst = std::max(lastPageOfFirst, page);
+  for (const auto& cell : second) {
+    if (first.contains(cell)) {
+      ++sharedTiles;
+    } else {
+      EXPECT_GT(std::get<0>(cell), lastPageOfFirst);
+    }
+  }
+  EXPECT_EQ(sharedTiles, 70 - 16) << "all but those that the circle touches";
+
+  // No two places hold the same tile.
+  std::set<std::string> contents;
+  std::set<std::tuple<int, int, int>> all = first;
+  all.insert(second.begin(), second.end());
+  for (const auto& [page, x, y] : all) {
+    std::string content;
+    for (int row = -1; row <= 30; ++row) {
+      const Pixel* start = &atlas.pages[page].image.At(x - 1, y + row);
+      content.append(reinterpret_cast<const char*>(start), 32 * sizeof(Pixel));
+    }
+    EXPECT_TRUE(contents.insert(content).second) << "page " << page << " at " << x << ", " << y;
+  }
+
+  // A whole frame names its page; a frame that no group names goes last.
+  EXPECT_LE(Entry(atlas, "Left_a.png")["page"], lastPageOfFirst);
+  EXPECT_EQ(Entry(atlas, "stranger.png")["page"], atlas.pages.size() - 1);
 }
 
 TEST(Art, ClearMarginsAreLeftOutAndEqualPicturesStoredOnce) {
@@ -195,13 +284,13 @@ TEST(Art, ClearMarginsAreLeftOutAndEqualPicturesStoredOnce) {
                                         {"marginRight", 26},
                                         {"marginTop", 3},
                                         {"marginBottom", 12}}));
-  EXPECT_EQ(atlas.texture.At(red["x"] + 2, red["y"] + 2), kRed);
-  EXPECT_EQ(atlas.texture.At(red["x"] + 1, red["y"] + 2).a, 0);
+  EXPECT_EQ(atlas.pages.front().image.At(red["x"] + 2, red["y"] + 2), kRed);
+  EXPECT_EQ(atlas.pages.front().image.At(red["x"] + 1, red["y"] + 2).a, 0);
   EXPECT_THAT(Entry(atlas, "moved"),
               IsSupersetOf(Numbers{{"x", red["x"]}, {"y", red["y"]}, {"marginLeft", 29}}));
 
   Numbers corner = Entry(atlas, "corner");
-  EXPECT_EQ(atlas.texture.At(corner["x"], corner["y"]), kBlue);
+  EXPECT_EQ(atlas.pages.front().image.At(corner["x"], corner["y"]), kBlue);
   EXPECT_EQ(corner["marginLeft"] + corner["marginTop"], 0);
   EXPECT_EQ(Entry(atlas, "clear")["width"], 1);
 }

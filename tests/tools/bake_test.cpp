@@ -71,6 +71,24 @@ TEST_F(BakeTest, RedoesOnlyWhatChangedOrWentMissing) {
   EXPECT_EQ(ReadFile(m_options.out / "TOWN.png"), before);
 }
 
+TEST_F(BakeTest, AnAtlasInPagesIsCurrentOnlyWithAllItsPages) {
+  const auto panel = [](const char* colour) {
+    return fmt::format(
+        R"svg(<svg width="300" height="250"><rect width="300" height="250" fill="{}"/></svg>)svg", colour);
+  };
+  Put("art/Prologue/story/prologue_text1.svg", panel("var(--leaf)"));
+  Put("art/Prologue/pages/1p.svg", panel("#f00"));
+  RunBake();
+  EXPECT_THAT(
+      ReadFile(m_options.out / "Prologue.plist"),
+      AllOf(HasSubstr("<string>Prologue-1.png</string>"), HasSubstr("<string>Prologue-2.png</string>")));
+  EXPECT_EQ(RunBake(), "");
+
+  fs::remove(m_options.out / "Prologue-2.png");
+  EXPECT_THAT(RunBake(), HasSubstr("Prologue"));
+  EXPECT_TRUE(Has("Prologue-1.png") && Has("Prologue-2.png"));
+}
+
 TEST_F(BakeTest, AFullBakeRemovesItsOwnStaleFilesAndNoOthers) {
   RunBake();
   Put("out/notes.txt", "mine");

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
+#include <numeric>
 #include <sstream>
 
 #include "art/cutting.h"
@@ -15,6 +17,33 @@ namespace {
 // Atlases whose frames are often shown far smaller than they are baked.
 constexpr std::array<std::string_view, 2> kMipmappedAtlases{"OBJ_LIST", "FieldMob114"};
 
+// A large atlas that a scene opens only now and then, and that the player then leafs through, is baked as
+// several pages, so that its first frame waits only for what it shows first. Each group of frames, in the
+// order of first use, gets pages of its own holding the tiles that no earlier group holds; frames that no
+// group names come last.
+struct PagedAtlas {
+  std::string_view name;
+  std::vector<std::vector<std::string_view>> groups;
+};
+const std::array kPagedAtlases{
+    // The story opens on its first text and the page turner; the tutorial on its first page and buttons.
+    PagedAtlas{"Prologue",
+               {{"prologue_text1.png", "Left_a.png", "Left_b.png"},
+                {"1p.png", "Start_half.png", "Start_one.png", "left_one.png", "left_half.png",
+                 "right_half.png", "right_one.png"},
+                {"prologue_text2.png"},
+                {"2p.png"},
+                {"3p.png"},
+                {"4p.png"},
+                {"5p.png"},
+                {"6p.png"},
+                {"7p.png"},
+                {"8p.png"},
+                {"9p.png"},
+                {"10p.png"},
+                {"11p.png"}}},
+};
+
 // A frame's cell is a multiple of its padding, so with 4 the first two mipmap levels never mix neighbours.
 constexpr int kPadding = 1;
 constexpr int kMipmapPadding = 4;
@@ -23,7 +52,13 @@ constexpr int kMipmapPadding = 4;
 // Mipmaps would mix a tile with the strangers beside it, so those atlases keep their frames whole.
 constexpr std::size_t kSmallestMosaic = 60'000;
 
-// The images that a texture is packed from, each held once.
+// Where a cell lies.
+struct Place {
+  std::size_t page = 0;
+  Box box;
+};
+
+// The images that a texture is packed from, each held once, numbered in the order they are first added.
 class Cells {
  public:
   std::size_t Add(Image image) {
@@ -34,18 +69,20 @@ class Cells {
     return known->second;
   }
 
-  Packing Arrange() const {
-    std::vector<Box> boxes;
-    for (const Image& image : m_images) boxes.push_back({0, 0, image.width, image.height});
-    return Pack(boxes, kMaxTextureSide);
-  }
+  std::size_t Count() const { return m_images.size(); }
+  std::size_t Pixels(std::size_t cell) const { return m_images[cell].pixels.size(); }
 
-  Image Paint(const Packing& packing) const {
+  // Packs the cells from `first` up to `end` as the page `page`, and notes where each went.
+  Image Paint(std::size_t page, std::size_t first, std::size_t end, std::vector<Place>& places) const {
+    std::vector<Box> boxes;
+    for (std::size_t i = first; i < end; ++i) boxes.push_back({0, 0, m_images[i].width, m_images[i].height});
+    const Packing packing = Pack(boxes, kMaxTextureSide);
     Image texture{packing.width, packing.height};
-    for (std::size_t i = 0; i < m_images.size(); ++i) {
-      const Box& box = packing.boxes[i];
+    for (std::size_t i = first; i < end; ++i) {
+      const Box& box = packing.boxes[i - first];
       for (int y = 0; y < box.height; ++y)
         std::copy_n(&m_images[i].At(0, y), box.width, &texture.At(box.x, box.y + y));
+      places[i] = {page, box};
     }
     return texture;
   }
@@ -82,12 +119,13 @@ Storage Store(const Image& whole, bool mipmaps, Cells& cells) {
   return storage;
 }
 
-std::string TileList(const Storage& storage, std::span<const Box> cells) {
+std::string TileList(const Storage& storage, std::span<const Place> places, bool paged) {
   std::string list;
   for (const auto& [index, place] : storage.tiles) {
-    const Box& cell = cells[index];
+    const auto& [page, cell] = places[index];
     list += fmt::format("\n{} {} {} {} {} {} {}", cell.x + kTileBorder, cell.y + kTileBorder,
                         cell.width - 2 * kTileBorder, place.height, place.x, place.y, place.width);
+    if (paged) list += fmt::format(" {}", page);
   }
   return list;
 }
@@ -97,13 +135,16 @@ pugi::xml_node AddEntry(pugi::xml_node dict, const std::string& key, const char*
   return dict.append_child(type);
 }
 
-void Describe(const Frame& frame, const Storage& storage, std::span<const Box> cells, pugi::xml_node entry) {
+void Describe(const Frame& frame, const Storage& storage, std::span<const Place> places, bool paged,
+              pugi::xml_node entry) {
   const Box& kept = storage.kept;
   if (storage.tiles.empty()) {
-    AddEntry(entry, "x", "integer").text() = cells[storage.cell].x + storage.padding;
-    AddEntry(entry, "y", "integer").text() = cells[storage.cell].y + storage.padding;
+    const auto& [page, cell] = places[storage.cell];
+    AddEntry(entry, "x", "integer").text() = cell.x + storage.padding;
+    AddEntry(entry, "y", "integer").text() = cell.y + storage.padding;
+    if (page > 0) AddEntry(entry, "page", "integer").text() = page;
   } else {
-    AddEntry(entry, "tiles", "string").text() = TileList(storage, cells).c_str();
+    AddEntry(entry, "tiles", "string").text() = TileList(storage, places, paged).c_str();
   }
   AddEntry(entry, "width", "integer").text() = kept.width;
   AddEntry(entry, "height", "integer").text() = kept.height;
@@ -121,39 +162,105 @@ void Describe(const Frame& frame, const Storage& storage, std::span<const Box> c
   addLength("marginBottom", (frame.image.height - kept.Bottom()) * down);
 }
 
-std::string PropertyList(const std::string& texture, bool mipmaps, std::span<const Frame> frames,
-                         std::span<const Storage> storages, std::span<const Box> cells) {
+std::string PropertyList(std::span<const Atlas::Page> pages, bool mipmaps, std::span<const Frame> frames,
+                         std::span<const Storage> storages, std::span<const Place> places) {
   pugi::xml_document document;
   auto plist = document.append_child("plist");
   plist.append_attribute("version") = "1.0";
   const auto root = plist.append_child("dict");
-  AddEntry(root, "texture", "string").text() = texture.c_str();
+  const bool paged = pages.size() > 1;
+  if (paged) {
+    auto files = AddEntry(root, "textures", "array");
+    for (const Atlas::Page& page : pages) files.append_child("string").text() = page.file.c_str();
+  } else {
+    AddEntry(root, "texture", "string").text() = pages.front().file.c_str();
+  }
   AddEntry(root, "mipmaps", mipmaps ? "true" : "false");
   const auto list = AddEntry(root, "frames", "dict");
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    Describe(frames[i], storages[i], cells, AddEntry(list, frames[i].name, "dict"));
+    Describe(frames[i], storages[i], places, paged, AddEntry(list, frames[i].name, "dict"));
   }
   std::ostringstream text;
   document.save(text, " ");
   return std::move(text).str();
 }
 
+// The indices of `frames` in groups of first use: one group for a whole atlas, unless it is baked in pages.
+std::vector<std::vector<std::size_t>> GroupsOfFirstUse(const PagedAtlas* paged,
+                                                       std::span<const Frame> frames) {
+  std::vector<std::size_t> rest(frames.size());
+  std::iota(rest.begin(), rest.end(), 0);
+  if (!paged) return {rest};
+
+  std::vector<std::vector<std::size_t>> groups;
+  for (const auto& names : paged->groups) {
+    auto& group = groups.emplace_back();
+    for (const std::string_view frame : names) {
+      const auto named = std::ranges::find(rest, frame, [&](std::size_t i) { return frames[i].name; });
+      if (named == rest.end()) continue;
+      group.push_back(*named);
+      rest.erase(named);
+    }
+  }
+  groups.push_back(std::move(rest));
+  return groups;
+}
+
 }  // namespace
 
-Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames) {
+Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames, std::size_t largestPage) {
   const bool mipmaps = std::ranges::find(kMipmappedAtlases, name) != kMipmappedAtlases.end();
+  const auto found = std::ranges::find(kPagedAtlases, name, &PagedAtlas::name);
+  const PagedAtlas* paged = found != kPagedAtlases.end() ? &*found : nullptr;
+  if (!paged) largestPage = std::numeric_limits<std::size_t>::max();
   Cells cells;
-  std::vector<Storage> storages;
-  for (const Frame& frame : frames) storages.push_back(Store(frame.image, mipmaps, cells));
-  const Packing packing = cells.Arrange();
-  return {cells.Paint(packing), PropertyList(name + ".png", mipmaps, frames, storages, packing.boxes)};
+  std::vector<Storage> storages(frames.size());
+  // The cells that each group adds, from the cell after the last group's up to this one.
+  std::vector<std::size_t> groupEnds;
+  for (const auto& group : GroupsOfFirstUse(paged, frames)) {
+    for (const std::size_t i : group) storages[i] = Store(frames[i].image, mipmaps, cells);
+    groupEnds.push_back(cells.Count());
+  }
+
+  // A group larger than a page is shared evenly among as few pages as it needs, which decode side by side.
+  std::vector<std::size_t> pageEnds;
+  for (std::size_t first = 0; const std::size_t end : groupEnds) {
+    std::size_t pixels = 0;
+    for (std::size_t i = first; i < end; ++i) pixels += cells.Pixels(i);
+    const std::size_t cuts = pixels > 0 ? (pixels - 1) / largestPage : 0;
+    const std::size_t share = pixels / (cuts + 1);
+    for (std::size_t onPage = 0, cut = 0, i = first; i < end; ++i) {
+      // Pages are cut between cells, at the one that goes over the page's share by more than half itself.
+      if (cut < cuts && onPage > 0 && onPage + cells.Pixels(i) / 2 > share) {
+        pageEnds.push_back(i);
+        onPage = 0;
+        ++cut;
+      }
+      onPage += cells.Pixels(i);
+    }
+    if (end > first) pageEnds.push_back(end);
+    first = end;
+  }
+  if (pageEnds.empty()) pageEnds.push_back(0);
+
+  std::vector<Place> places(cells.Count());
+  std::vector<Atlas::Page> pages;
+  for (std::size_t first = 0; const std::size_t end : pageEnds) {
+    const std::string file =
+        pageEnds.size() == 1 ? name + ".png" : fmt::format("{}-{}.png", name, pages.size() + 1);
+    pages.push_back({file, cells.Paint(pages.size(), first, end, places)});
+    first = end;
+  }
+  std::string list = PropertyList(pages, mipmaps, frames, storages, places);
+  return {std::move(pages), std::move(list)};
 }
 
 Atlas BuildPicture(const Frame& frame) {
   const Storage storage{VisibleBox(frame.image)};
-  const Box cell{0, 0, storage.kept.width, storage.kept.height};
-  return {Window(frame.image, storage.kept),
-          PropertyList(frame.name, false, {&frame, 1}, {&storage, 1}, {&cell, 1})};
+  const Place place{0, {0, 0, storage.kept.width, storage.kept.height}};
+  std::vector<Atlas::Page> pages{{frame.name, Window(frame.image, storage.kept)}};
+  std::string list = PropertyList(pages, false, {&frame, 1}, {&storage, 1}, {&place, 1});
+  return {std::move(pages), std::move(list)};
 }
 
 }  // namespace tavin::bake

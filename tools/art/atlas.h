@@ -9,12 +9,22 @@
 namespace tavin::bake {
 
 struct Atlas {
-  Image texture;
+  struct Page {
+    std::string file;
+    Image image;
+  };
+  std::vector<Page> pages;  // Most atlases are one page.
   std::string propertyList;
 };
 
+// A page of an atlas that is baked in pages holds about this many pixels at most; a group of frames first
+// used together that is larger is shared among pages, which the game decodes side by side. A page this size
+// takes software GL some 2 ms to upload.
+inline constexpr std::size_t kLargestPage = 450'000;
+
 // Packs the frames of the atlas `name`, trimmed of what is clear and holding what is equal only once.
-Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames);
+Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames,
+                 std::size_t largestPage = kLargestPage);
 
 // A picture file: the trimmed frame is the whole texture.
 Atlas BuildPicture(const Frame& frame);

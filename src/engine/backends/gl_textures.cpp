@@ -89,7 +89,7 @@ void GlTextures::Load(std::span<const Texture* const> pictures) {
   for (const Texture* picture : pictures) {
     if (!m_textures.contains(picture) && m_onTheirWay.insert(picture).second) m_waiting.push_back(picture);
   }
-  StartDecodes();
+  StartDecodes(kParallelDecodes);
   // A bounded share of the uploading a frame, as a large atlas takes software GL a good part of one. The
   // first piece goes ahead whatever its size, so that every frame gets on; setting aside a texture's
   // memory can't be split.
@@ -99,7 +99,8 @@ void GlTextures::Load(std::span<const Texture* const> pictures) {
           m_decoding.front().levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         break;
       }
-      m_uploading = TakeFirstDecode();
+      m_uploading = TakeDecode(m_decoding.front());
+      m_decoding.pop_front();
     }
     if (!m_uploading->started) {
       const std::ptrdiff_t cost = kAllocationWeight * m_uploading->bytes;
@@ -115,22 +116,24 @@ void GlTextures::Load(std::span<const Texture* const> pictures) {
   }
 }
 
+// Those about to be drawn start at once, side by side, and are uploaded as they are ready; the others
+// that are under way are left to finish in the frames after.
 void GlTextures::Prepare(std::span<const Texture* const> needed) {
   const auto isNeeded = [&](const Texture* picture) { return std::ranges::count(needed, picture) > 0; };
-  std::ranges::stable_partition(m_waiting, isNeeded);
+  const auto waitingAndNeeded =
+      std::ranges::stable_partition(m_waiting, isNeeded).begin() - m_waiting.begin();
   if (m_uploading && isNeeded(m_uploading->picture)) {
     CompleteUpload(*m_uploading);
     m_uploading.reset();
   }
-  const auto onItsWay = [&](const Texture* picture) { return m_onTheirWay.contains(picture); };
-  while (std::ranges::any_of(needed, onItsWay)) {
-    StartDecodes();
-    FinishFirstDecode();
+  StartDecodes(m_decoding.size() + (m_uploading ? 1 : 0) + waitingAndNeeded);
+  for (auto next = m_decoding.begin(); next != m_decoding.end();) {
+    next = isNeeded(next->picture) ? FinishDecode(next) : std::next(next);
   }
 }
 
-void GlTextures::StartDecodes() {
-  while (!m_waiting.empty() && m_decoding.size() + (m_uploading ? 1 : 0) < kParallelDecodes) {
+void GlTextures::StartDecodes(std::size_t atMost) {
+  while (!m_waiting.empty() && m_decoding.size() + (m_uploading ? 1 : 0) < atMost) {
     const Texture* picture = m_waiting.front();
     m_waiting.pop_front();
     const bool mipmaps = picture->mipmaps && !picture->nearest && m_canMipmap;
@@ -138,16 +141,15 @@ void GlTextures::StartDecodes() {
   }
 }
 
-void GlTextures::FinishFirstDecode() {
-  Uploading upload = TakeFirstDecode();
+std::deque<GlTextures::Decoding>::iterator GlTextures::FinishDecode(std::deque<Decoding>::iterator decoding) {
+  Uploading upload = TakeDecode(*decoding);
   CompleteUpload(upload);
+  return m_decoding.erase(decoding);
 }
 
-GlTextures::Uploading GlTextures::TakeFirstDecode() {
-  Decoding& first = m_decoding.front();
-  Uploading upload{.picture = first.picture, .levels = first.levels.get()};
+GlTextures::Uploading GlTextures::TakeDecode(Decoding& decoding) {
+  Uploading upload{.picture = decoding.picture, .levels = decoding.levels.get()};
   for (const Bitmap& level : upload.levels) upload.bytes += std::ssize(level.Bytes());
-  m_decoding.pop_front();
   return upload;
 }
 

@@ -57,10 +57,11 @@ class GlTextures {
     int row = 0;
   };
 
-  void StartDecodes();
-  // Waits for the first decode, and uploads it whole.
-  void FinishFirstDecode();
-  Uploading TakeFirstDecode();
+  // Starts decodes from the front of the queue until `atMost` pictures are decoding or uploading.
+  void StartDecodes(std::size_t atMost);
+  // Waits for this decode, uploads it whole, and returns the decode after it.
+  std::deque<Decoding>::iterator FinishDecode(std::deque<Decoding>::iterator decoding);
+  Uploading TakeDecode(Decoding& decoding);
   // Makes the texture, or leaves it empty for a picture that can't be one.
   void StartUpload(Uploading& upload) const;
   // Sends the next rows, about `bytes` of them but at least one, and says how many bytes went.
