@@ -16,6 +16,7 @@ void LargestBattleFrame(benchmark::State& state) {
   BattlePlayer player;
   EnterLargestBattle(player);
   player.Game().Draw();
+  FinishDrawing();
 
   FrameTimer first, last;
   int mostCreatures = 0, frame = 0;
@@ -83,6 +84,7 @@ void EnterLargestBattleFrames(benchmark::State& state) {
     player.Open(SceneId::kFrontSide);
     player.Wait(2000);
     player.Game().Draw();
+    FinishDrawing();  // Or the next entry's first frame would draw this picture too.
     state.ResumeTiming();
   }
   first.Times().Report(state, "first_");

@@ -68,12 +68,15 @@ class Tourist : public TownPlayer {
     Notice();
   }
 
-  // The change, its transition and half a second, with only the last frame drawn.
+  // The change, its transition and half a second, with only the last frame drawn, and waited for as a
+  // display's swap would: a GL that is never waited for keeps every picture it has been given, and the
+  // next timed frame would draw this one too.
   void Hop(const Stop& stop) {
     ChooseDungeon(stop.id);
     ReplaceScene(stop.id, stop.transition);
     Wait(static_cast<std::int64_t>(stop.transition.seconds * 1000) + 500);
     Game().Draw();
+    FinishDrawing();
   }
 };
 

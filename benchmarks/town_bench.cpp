@@ -23,6 +23,7 @@ void TownFrameWithListScrolling(benchmark::State& state) {
   Vec2 finger = WinSize().Center();
   player.Game().Down(0, finger);
   player.Game().Draw();
+  FinishDrawing();
   FrameTimer timer;
   for (int frame = 0; auto _ : state) {
     finger.y += frame++ / kFramesEachWay % 2 == 0 ? 44 : -44;

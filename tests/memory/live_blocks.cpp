@@ -1,0 +1,43 @@
+// Every block allocated through operator new, counted while it lives.
+#include "live_blocks.h"
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace tavin {
+namespace {
+
+std::atomic<long> g_blocks;
+std::atomic<long> g_bytes;
+
+void* Allocate(std::size_t size) {
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (!block) throw std::bad_alloc();
+  g_blocks.fetch_add(1, std::memory_order_relaxed);
+  g_bytes.fetch_add(static_cast<long>(malloc_usable_size(block)), std::memory_order_relaxed);
+  return block;
+}
+
+void Free(void* block) {
+  if (!block) return;
+  g_blocks.fetch_sub(1, std::memory_order_relaxed);
+  g_bytes.fetch_sub(static_cast<long>(malloc_usable_size(block)), std::memory_order_relaxed);
+  std::free(block);
+}
+
+}  // namespace
+
+LiveBlocks CountLiveBlocks() { return {g_blocks.load(), g_bytes.load()}; }
+
+}  // namespace tavin
+
+// Blocks aligned beyond what malloc gives are left out: their forms stay the library's.
+void* operator new(std::size_t size) { return tavin::Allocate(size); }
+void* operator new[](std::size_t size) { return tavin::Allocate(size); }
+void operator delete(void* block) noexcept { tavin::Free(block); }
+void operator delete[](void* block) noexcept { tavin::Free(block); }
+void operator delete(void* block, std::size_t) noexcept { tavin::Free(block); }
+void operator delete[](void* block, std::size_t) noexcept { tavin::Free(block); }
