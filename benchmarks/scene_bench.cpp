@@ -96,6 +96,9 @@ void MemoryOverSceneChanges(benchmark::State& state) {
   for (int round = 0; round < 2; ++round) {
     for (const Stop& stop : kTour) tourist.Hop(stop);
   }
+  // A hop draws once, and each picture is uploaded a few megabytes a frame: two seconds of frames let every
+  // picture that the two rounds have loaded arrive, so that their late arrival doesn't count as growth.
+  LookOn(tourist.Game(), std::chrono::seconds(2));
   const double settled = Megabytes("VmRSS:");
   std::size_t change = 0;
   for (auto _ : state) tourist.Hop(kTour[change++ % kTour.size()]);
