@@ -24,6 +24,9 @@ constexpr std::array<std::string_view, 2> kMipmappedAtlases{"OBJ_LIST", "FieldMo
 struct PagedAtlas {
   std::string_view name;
   std::vector<std::vector<std::string_view>> groups;
+  // Past this many pixels a group is shared among pages; none for an atlas whose frames are drawn together
+  // once they are all in, so that they stay one run.
+  std::size_t largestPage = kLargestPage;
 };
 const std::array kPagedAtlases{
     // The story opens on its first text and the page turner; the tutorial on its first page and buttons.
@@ -42,6 +45,9 @@ const std::array kPagedAtlases{
                 {"9p.png"},
                 {"10p.png"},
                 {"11p.png"}}},
+    // The launch's first picture is the loading screen's logo, which waits for nothing else; the town's
+    // icons follow on a page of their own while the logo shows.
+    PagedAtlas{"PLANET_ICON", {{"11p.png"}}, std::numeric_limits<std::size_t>::max()},
 };
 
 // A frame's cell is a multiple of its padding, so with 4 the first two mipmap levels never mix neighbours.
@@ -208,11 +214,13 @@ std::vector<std::vector<std::size_t>> GroupsOfFirstUse(const PagedAtlas* paged,
 
 }  // namespace
 
-Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames, std::size_t largestPage) {
+Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames,
+                 std::optional<std::size_t> largestPageAsked) {
   const bool mipmaps = std::ranges::find(kMipmappedAtlases, name) != kMipmappedAtlases.end();
   const auto found = std::ranges::find(kPagedAtlases, name, &PagedAtlas::name);
   const PagedAtlas* paged = found != kPagedAtlases.end() ? &*found : nullptr;
-  if (!paged) largestPage = std::numeric_limits<std::size_t>::max();
+  const std::size_t largestPage =
+      paged ? largestPageAsked.value_or(paged->largestPage) : std::numeric_limits<std::size_t>::max();
   Cells cells;
   std::vector<Storage> storages(frames.size());
   // The cells that each group adds, from the cell after the last group's up to this one.

@@ -1,6 +1,7 @@
 // Lays rasterized frames out as a texture, with the property list that tells the game where each lies.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -22,9 +23,10 @@ struct Atlas {
 // takes software GL some 2 ms to upload.
 inline constexpr std::size_t kLargestPage = 450'000;
 
-// Packs the frames of the atlas `name`, trimmed of what is clear and holding what is equal only once.
+// Packs the frames of the atlas `name`, trimmed of what is clear and holding what is equal only once. An
+// atlas baked in pages has pages of at most `largestPage` pixels, or of its own size.
 Atlas BuildAtlas(const std::string& name, std::span<const Frame> frames,
-                 std::size_t largestPage = kLargestPage);
+                 std::optional<std::size_t> largestPage = std::nullopt);
 
 // A picture file: the trimmed frame is the whole texture.
 Atlas BuildPicture(const Frame& frame);
