@@ -222,7 +222,7 @@ void Enemy::WorriorAttack() {
     return;
   }
   Lunge(kLungeSeconds, LungeAim(*target), [this, target] {
-    Strike(*target);
+    if (!Strike(*target)) return SetEndAttack();
     ReturnHome([this] { SetEndAttack(); });
   });
 }

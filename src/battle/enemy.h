@@ -97,7 +97,8 @@ class Enemy : public Unit {
   virtual bool TripsOverFallen() const { return false; }
   virtual float StrikeReach(const Ally& target) const { return ContactDistanceTo(target); }
   virtual void Act() = 0;
-  virtual void Strike(Ally& target) = 0;
+  // The blow at the end of a lunge. False when it lands on nobody, and the walker stays where it is.
+  virtual bool Strike(Ally& target) = 0;
   virtual void SetDamageEffect(const Effect& effect) = 0;
   virtual void OnHeld() {}
   virtual void OnReleased() {}

@@ -81,9 +81,10 @@ void BattleField::Fight() {
 }
 
 void BattleField::CheckBattleState() {
+  // An attacker that finds nobody left to fight wins the battle on its turn. An army with none left alive
+  // would heal for ever over an empty field, so that is asked here.
   m_army.TakeTurns();
-  // Asked here and not by each attacker, because an army of healers never looks for an enemy.
-  if (!m_enemies.AnyAlive()) m_pHUD->SetGameResult(BATTLE_STATE_WIN);
+  if (!m_enemies.AnyAlive() && !m_army.AnyAttacker()) m_pHUD->SetGameResult(BATTLE_STATE_WIN);
   m_enemies.TakeTurns();
 }
 

@@ -105,6 +105,22 @@ TEST_P(ArmyTest, TheLastTwoOnOneSpotStillFightItOut) {
   EXPECT_TRUE(IsHurt(&sniper));
 }
 
+// An attacker wins the battle when its own turn finds nobody left to fight: a sniper on its next shot, not in
+// the frame the last enemy fell.
+TEST_P(ArmyTest, TheWinComesWithTheNextAttackerThatFindsNobody) {
+  Enlist({.soldiers = {0, 1, 0}});
+  Fight(GetParam());
+  Soldier& sniper = SoldierAt(kSniper);
+  WaitUntil([&] { return sniper.m_nState == UNIT_STATE_ATTACK; });
+  Wait(100);
+  SlayEnemies();
+  Wait(sniper.m_nAttackDelay / 2);
+  EXPECT_TRUE(Hud().IsFighting());
+  WaitUntil([&] { return !Hud().IsFighting(); });
+  EXPECT_EQ(Hud().BattleState(), BATTLE_STATE_WIN);
+}
+
+// With only healers left, nobody would ever look for an enemy, and the fight would go on over an empty field.
 TEST_P(ArmyTest, HealersNoticeThatTheyHaveWon) {
   Enlist({.soldiers = {0, 0, 3}, .heroes = {{kVora}}});
   Fight(GetParam());

@@ -179,6 +179,9 @@ TEST_F(EnemyTest, ABossWhoseBlowMeetsAShieldFightsOn) {
   const Enemy& boss = MeetBoss(kMeleeBoss);
   WaitUntil([&] { return boss.m_nState == UNIT_STATE_STRIKE; });
   HeroAt().m_nProtectedBy = 0;
+  // It stays where its lunge took it, and looks for someone else.
+  WaitUntil([&] { return boss.m_nState != UNIT_STATE_STRIKE; });
+  EXPECT_NE(boss.m_nState, UNIT_STATE_RETURN);
   Wait(200);
   EXPECT_FALSE(AnyAlly(IsHurt));
   HeroAt().m_nProtectedBy = -1;

@@ -177,17 +177,21 @@ TEST_F(FlowTest, ARetreatKeepsTheLossesAndNothingElse) {
   EXPECT_FALSE(g_bNigrumDungeonClear[0][0]);
 }
 
-TEST_F(FlowTest, AResultClosesTheRetreatQuestion) {
+// The question stays open while the panel comes in, and the battle's end leaves it to the player; but once
+// the rewards are paid, its NO would hide the panel's OK, the only way out left, so the question is closed
+// then.
+TEST_F(FlowTest, TheRetreatQuestionOutlastsTheResultUntilTheRewardsArePaid) {
   Enlist({.soldiers = {5, 5, 5}});
   Fight(FieldKind::kNigrum);
   Tap("exit.png");
   SlayArmy();
+  ASSERT_EQ(Hud().BattleState(), BATTLE_STATE_LOSE);
+  EXPECT_TRUE(Sees("button_no2.png"));
+  EXPECT_TRUE(SeesTextWith("retreat from the battle"));
+  ASSERT_FALSE(FightToResult());
   EXPECT_FALSE(Sees("button_no2.png"));
-  // And again, while the panel is on its way.
-  Tap("exit.png");
-  ASSERT_TRUE(Sees("button_no2.png"));
-  FightToResult();
-  EXPECT_FALSE(Sees("button_no2.png"));
+  EXPECT_FALSE(SeesTextWith("retreat from the battle"));
+  EXPECT_TRUE(Sees(kOK));
   GoHome();
 }
 
@@ -195,8 +199,7 @@ TEST_F(FlowTest, TheLastResultCountsUntilThePanelStarts) {
   Enlist({.soldiers = {1, 0, 0}});
   Fight(FieldKind::kNigrum);
   SlayEnemies();
-  Wait(400);
-  ASSERT_EQ(Hud().BattleState(), BATTLE_STATE_WIN);
+  WaitUntil([&] { return Hud().BattleState() == BATTLE_STATE_WIN; });
   SlayArmy();
   EXPECT_FALSE(FightToResult());
 }
@@ -241,7 +244,9 @@ TEST_F(FlowTest, ClearedStagesOpenADungeonLock) {
   EXPECT_EQ(g_nDungeonLockState[0], LOCK_STATE_OPEN);
 }
 
-TEST_F(FlowTest, AFieldDungeonPaysItsStonesOnceAndNoNewsHidesAnother) {
+// The dragon joins first and the stones come after it, each in the one box, so the stones' message is the one
+// left to read.
+TEST_F(FlowTest, AFieldDungeonPaysItsStonesOnceAndALaterMessageReplacesTheOpenOne) {
   Enlist({.soldiers = {1, 0, 0}}, [] {
     g_bFieldDungeonClear[kCottage] = {true, true, true, true, false};
     SaveFieldDungeonStage();
@@ -251,9 +256,12 @@ TEST_F(FlowTest, AFieldDungeonPaysItsStonesOnceAndNoNewsHidesAnother) {
   const int reward = g_nRewardMagicStone;
   ASSERT_GT(reward, 0);
   WinAtOnce();
-  EXPECT_TRUE(SeesTextWith("Draco joined you"));
-  Tap("ESC2.png");
   EXPECT_TRUE(Sees(Format("X %d piece", reward)));
+  EXPECT_FALSE(SeesTextWith("Draco joined you"));
+  Tap("ESC2.png");
+  EXPECT_FALSE(Sees("ESC2.png"));
+  EXPECT_FALSE(Sees(Format("X %d piece", reward)));
+  EXPECT_TRUE(Sees(kOK));
   GoHome();
   EXPECT_EQ(g_nMagicStone, stones + reward);
   EXPECT_EQ(g_nMyPetID[kDragonLine], kDraco);

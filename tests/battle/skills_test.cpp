@@ -260,6 +260,25 @@ TEST_F(SkillTest, TheShieldStopsAllDamageUnderIt) {
   EXPECT_TRUE(outside.IsDead());
 }
 
+// The shield's bearer keeps the depth it had for as long as its shield is down, wherever it walks.
+TEST_F(SkillTest, TheShieldsBearerIsSortedOnlyWhileItsShieldStands) {
+  FightHarmless({.soldiers = {0, 2, 0}, .heroes = {{kVornKaizer}}});
+  Hero& hero = HeroAt();
+  const int depth = hero.Body().ZOrder();
+  const auto depthAt = [&] {
+    return std::max(static_cast<int>(Field().MaxBattleHeight() - hero.ShadowPosition().y), 3);
+  };
+  hero.Body().SetPosition(hero.Position() + Vec2{0, -200});
+  Wait(20);
+  ASSERT_NE(depthAt(), depth);
+  EXPECT_EQ(hero.Body().ZOrder(), depth);
+
+  FireSkill(0);
+  WaitUntil([&] { return hero.GetSkill().IsAuraOn(); });
+  Wait(20);
+  EXPECT_EQ(hero.Body().ZOrder(), depthAt());
+}
+
 // On the boss field the shield's bearer is named just over its head while the shield stands.
 TEST_F(SkillTest, TheShieldNamesItsBearerOnTheBossField) {
   Enlist({.soldiers = {0, 2, 0}, .heroes = {{kVornKaizer, 3}}});

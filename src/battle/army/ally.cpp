@@ -46,6 +46,12 @@ Enemy* Ally::ClaimTarget(const Search& search) {
   return enemy;
 }
 
+Enemy* Ally::SearchEnemy(const Search& search) {
+  Enemy* enemy = ClaimTarget(search);
+  if (!enemy) m_field.Hud().SetGameResult(BATTLE_STATE_WIN);
+  return enemy;
+}
+
 void Ally::SetEndAttack() {
   if (IsDead()) return;
   m_nState = UNIT_STATE_IDLE;

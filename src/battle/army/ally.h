@@ -29,6 +29,8 @@ class Ally : public Unit {
   // Its target is null when it has let go, and may have died since it was chosen.
   Enemy* Target() const;
   Enemy* ClaimTarget(const Search& search);
+  // The same for an attacker's turn: when it finds nobody left to fight, the battle is won.
+  Enemy* SearchEnemy(const Search& search);
 
   // Every change of its hit points comes through here.
   void SetHP(std::int64_t damage, int heal);

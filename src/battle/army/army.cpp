@@ -96,6 +96,13 @@ bool Army::IsBeaten() const {
 
 bool Army::AnyAlive() const { return !std::ranges::all_of(m_everyone, &Ally::IsDead); }
 
+bool Army::AnyAttacker() const {
+  return std::ranges::any_of(m_everyone, [](const Ally* ally) {
+    const bool healer = ally->m_nType == HUMAN_TYPE_BASE_WIZARD || ally->m_nType == HUMAN_TYPE_SUPPORT_HERO;
+    return !ally->IsDead() && !healer;
+  });
+}
+
 // Creatures
 
 bool Army::HasRoomFor(int creatureRow) const {

@@ -45,6 +45,8 @@ class Army {
   // Creatures alone don't keep a battle going.
   bool IsBeaten() const;
   bool AnyAlive() const;
+  // Whether anyone lives who looks for enemies to fight: not a wizard, nor a support hero.
+  bool AnyAttacker() const;
 
   // The summoner's skill: the row of the best creature that a roll below its level allows, or -1.
   int SetSummonCreature(int heroLevel) const;

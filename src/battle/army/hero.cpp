@@ -12,6 +12,8 @@ namespace tavin::battle {
 namespace {
 
 constexpr float kHeroScale = 1.5f;
+// The melee heroes of this class shield those around them while their skill lasts.
+constexpr int kAuraClass = 1;
 
 // What sets a hero's missile apart from a straight and silent one.
 struct Weapon {
@@ -72,7 +74,7 @@ class SniperHero : public Hero {
 
  private:
   void Fight() override {
-    if (IsCasting() || Rested() <= m_nAttackDelay || !ClaimTarget({.from = Position()})) return;
+    if (IsCasting() || Rested() <= m_nAttackDelay || !SearchEnemy({.from = Position()})) return;
     SetSniperHeroAttack();
   }
 
@@ -176,10 +178,12 @@ void Hero::HoldBy(const Enemy& holder) {
   Ally::HoldBy(holder);
 }
 
+// The aura hero keeps the depth it last had for as long as its aura is down.
 void Hero::SortHero() {
   PlaceGauge(Height() + 50, Height());
   m_pHPTTF->Show();
   PlaceShadow(ShadowDrop());
+  if (Is(HUMAN_TYPE_MELEE_HERO, kAuraClass) && !m_skill->IsAuraOn()) return;
   SortBody();
   if (m_skill->IsAuraOn()) SpreadAura();
 }

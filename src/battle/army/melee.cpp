@@ -1,6 +1,7 @@
 #include "battle/army/melee.h"
 
 #include "battle/field.h"
+#include "battle/hud/dungeon_hud.h"
 
 namespace tavin::battle {
 namespace {
@@ -26,9 +27,13 @@ float CreatureReach(const Unit& creature, const Unit& enemy) {
 void Melee::CheckTarget() {
   const UNIT_STATE state = m_self.m_nState;
   const bool free = state == UNIT_STATE_STANDBY || state == UNIT_STATE_READY || state == UNIT_STATE_IDLE;
-  if (free && !m_self.m_bStunned) StartTargetMove();
+  if (!free || m_self.m_bStunned) return;
+  // Its own turn finds the battle won when nobody is left to fight.
+  if (StartTargetMove()) return;
+  m_field.Hud().SetGameResult(BATTLE_STATE_WIN);
 }
 
+// When a skill's growth ends it looks about it anew, but a search that finds nobody decides nothing here.
 void Melee::Regroup() {
   m_self.Halt();
   m_self.m_nState = UNIT_STATE_IDLE;
@@ -50,12 +55,13 @@ Enemy* Melee::ChooseTarget() {
 }
 
 // It walks to where the enemy stood. If it meets nobody on the way, it looks again.
-void Melee::StartTargetMove() {
+bool Melee::StartTargetMove() {
   const Enemy* enemy = ChooseTarget();
-  if (!enemy) return;
+  if (!enemy) return false;
   m_self.m_nState = UNIT_STATE_MOVE;
   m_self.Body().Run(Sequence(MoveTo(PaceOf(m_fighter).walkSeconds, enemy->Position()),
                              Call([this] { m_self.SetEndAttack(); })));
+  return true;
 }
 
 bool Melee::Touches(const Enemy& enemy) const {

@@ -25,7 +25,8 @@ class Melee {
 
  private:
   Enemy* ChooseTarget();
-  void StartTargetMove();
+  // Says whether it found anyone.
+  bool StartTargetMove();
   bool InReach(const Enemy& enemy) const;
   bool Touches(const Enemy& enemy) const;
   void Strike();

@@ -60,7 +60,7 @@ void Pet::SortPet() {
 
 void Pet::ScouterPetBattleState() {
   if (!CanAct() || Rested() <= m_nAttackDelay) return;
-  if (ClaimTarget({.from = Position(), .nearest = !m_field.CurrentStage().IsBossField()})) ScouterPetAttack();
+  if (SearchEnemy({.from = Position(), .nearest = !m_field.CurrentStage().IsBossField()})) ScouterPetAttack();
 }
 
 void Pet::ScouterPetAttack() {

@@ -41,7 +41,7 @@ class Warrior : public Soldier {
 
  private:
   void Regroup() override { m_melee.Regroup(); }
-  void OnRevived() override { m_melee.CheckTarget(); }
+  void OnRevived() override { m_melee.Regroup(); }
 
   Melee m_melee;
 };
@@ -52,15 +52,19 @@ class Sniper : public Soldier {
       : Soldier(field, record, kSniper, index), m_pArrow(AddWeapon()) {}
 
   void TakeTurn() override {
-    if (!m_bShotInFlight && Rested() >= m_nAttackDelay) SetSniperAttack();
+    if (!m_bShotInFlight && Rested() >= m_nAttackDelay && SearchEnemy(Search::ByParity(*this))) {
+      SetSniperAttack();
+    }
   }
   void CheckSniperEffectROT() override { m_pArrow->TurnAlongPath(); }
 
  private:
-  void OnRevived() override { SetSniperAttack(); }
+  // Standing up again decides nothing, even with nobody left to shoot.
+  void OnRevived() override {
+    if (ClaimTarget(Search::ByParity(*this))) SetSniperAttack();
+  }
 
   void SetSniperAttack() {
-    if (!ClaimTarget(Search::ByParity(*this))) return;
     m_bShotInFlight = true;
     RestartInterval();
     WindUp(0.05f, -20, [this] {
@@ -98,6 +102,8 @@ class Wizard : public Soldier {
     m_pHealEffect->SetRotation(90);
   }
 
+  // Only a wizard that looks for the farthest and stands alone finds nobody, since its own wounds count. That
+  // decides nothing: the battle is not won while enemies stand, nor lost while heroes fight.
   void TakeTurn() override {
     if (Rested() < m_nAttackDelay) return;
     if (Ally* patient = SearchHealer()) SetWizardHeal(*patient);
@@ -122,8 +128,9 @@ class Wizard : public Soldier {
     if (Ally* pet = army.LivingPet(); pet && pet->IsWounded()) return pet;
 
     const Search search = Search::ByParity(*this);
-    if (Ally* soldier = FindInGroups(army.Soldiers(), search.Wounded())) return soldier;
-    if (Ally* soldier = FindInGroups(army.Soldiers(), search)) return soldier;
+    for (const Search& pass : {search.Wounded().Untargeted(), search.Wounded(), search}) {
+      if (Ally* soldier = FindInGroups(army.Soldiers(), pass)) return soldier;
+    }
     return FindInGroups(army.Creatures(), nearestWounded);
   }
 

@@ -90,12 +90,16 @@ void Boss::SetEndAttack() {
   m_pWeaponEffect->Hide();
 }
 
-void Boss::Strike(Ally& target) {
+// A shielded hero or pet, or a fallen pet, takes nothing, and the boss doesn't go back: it stands where the
+// lunge took it and looks for someone else.
+bool Boss::Strike(Ally& target) {
   if (target.IsChampion()) {
-    if (!target.IsProtected()) target.Hit(m_llAttack, m_nDamageEffect);
+    if (target.IsProtected() || (target.IsPet() && target.IsDead())) return false;
+    target.Hit(m_llAttack, m_nDamageEffect);
   } else if (!target.IsSoldier() || !HasSkill()) {
     target.SetHP(m_llAttack, 0);
   }
+  return true;
 }
 
 void Boss::StartScouterBossWeaponEffect() {

@@ -42,7 +42,7 @@ class Boss : public Enemy {
   float ShadowDrop() const override { return Height() / 2 * m_fScale; }
   int Interval() const override;
   void Act() override;
-  void Strike(Ally& target) override;
+  bool Strike(Ally& target) override;
   void SetDamageEffect(const Effect& effect) override;
   void OnHeld() override;
   void OnReleased() override;

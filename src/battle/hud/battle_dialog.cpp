@@ -53,9 +53,10 @@ BattleDialog::BattleDialog(Layer& layer, std::function<void()> okClick)
   g_nCurrentMSG = GAME_MSG_NONE;
 }
 
+// One box holds one message: a new one takes the place of the one that is open.
 void BattleDialog::ShowDialogueBox(GAME_MSG message) {
   if (g_nCurrentMSG == message) return;
-  if (g_nCurrentMSG != GAME_MSG_NONE) return m_waiting.push_back(message);
+  if (g_nCurrentMSG != GAME_MSG_NONE) CloseDialogue();
 
   g_nCurrentMSG = message;
   m_pWindow->Show();
@@ -121,9 +122,6 @@ void BattleDialog::DialogueCloseTapped() {
   Log(" ###### ZDungeonHUD::DialogueCloseTapped CALL !!!");
   CallBigBtn();
   CloseDialogue();
-  if (m_waiting.empty()) return;
-  ShowDialogueBox(m_waiting.front());
-  m_waiting.pop_front();
 }
 
 }  // namespace tavin::battle

@@ -1,7 +1,6 @@
 // The battle's message box: the retreat question, the magic stones of a cleared dungeon, and news of a pet.
 #pragma once
 
-#include <deque>
 #include <functional>
 
 #include "battle/hud/hud_part.h"
@@ -14,7 +13,7 @@ class BattleDialog : HudPart {
   // The OK button also ends the result panel, so what it does is the HUD's business.
   BattleDialog(Layer& layer, std::function<void()> okClick);
 
-  // A message that arrives while another is open waits for it to be closed.
+  // A message that arrives while another is open replaces it.
   void ShowDialogueBox(GAME_MSG message);
   void CloseRetreatQuestion();
   void ShowOK(Vec2 place);
@@ -32,7 +31,6 @@ class BattleDialog : HudPart {
   Menu* m_pCloseMenu;
   Menu* m_pOKMenu;
   Menu* m_pNOMenu;
-  std::deque<GAME_MSG> m_waiting;
 };
 
 }  // namespace tavin::battle

@@ -128,7 +128,6 @@ void KDungeonHUD::SetGameResult(BATTLE_STATE result) {
   if (!IsFighting() && m_nBattleState != BATTLE_STATE_WIN && m_nBattleState != BATTLE_STATE_LOSE) return;
   m_nBattleState = result;
   m_nGameOVERDelayTime = Common::GetCurrentTime();
-  m_dialog.CloseRetreatQuestion();
 }
 
 void KDungeonHUD::CheckLoose() {
@@ -156,7 +155,7 @@ void KDungeonHUD::Settle(bool win) {
   m_bSettled = true;
   m_pExitMenu->Hide();
   if (m_pCursor) m_pCursor->Hide();
-  // The question may have been asked again while the panel came in, and it shares the panel's OK button.
+  // A retreat question still open here shares the panel's OK button, and its NO would hide the only way out.
   m_dialog.CloseRetreatQuestion();
   const auto [w, h] = WinSize();
   m_dialog.ShowOK({win ? w - FrameSize("button_ok2.png").width - 35 : w / 2, h / 2 - 225});

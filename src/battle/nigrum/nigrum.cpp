@@ -88,7 +88,10 @@ float Nigrum::StrikeReach(const Ally& target) const {
   return ContactDistance(*this, target) * (target.IsChampion() ? 2.0f : 1.0f);
 }
 
-void Nigrum::Strike(Ally& target) { target.Hit(m_llAttack, m_nDamageEffect); }
+bool Nigrum::Strike(Ally& target) {
+  target.Hit(m_llAttack, m_nDamageEffect);
+  return true;
+}
 
 // A sister sees to the other kinds' wounds first, and then to her own kind's.
 void Nigrum::NigrumHealerHeal() {

@@ -27,7 +27,7 @@ class Nigrum : public Enemy {
   bool TripsOverFallen() const override { return true; }
   float StrikeReach(const Ally& target) const override;
   void Act() override;
-  void Strike(Ally& target) override;
+  bool Strike(Ally& target) override;
   void SetDamageEffect(const Effect& effect) override { m_pDamageEffect->Flash(effect, Position()); }
   void OnDeath() override;
 
