@@ -127,6 +127,7 @@ TEST_P(ArmyTest, HealersNoticeThatTheyHaveWon) {
   SlayEnemies();
   Wait(50);
   EXPECT_EQ(Hud().BattleState(), BATTLE_STATE_WIN);
+  EXPECT_TRUE(FightToResult());
 }
 
 // Only a death or the player ends a fight: healers who can't be killed, and a hero who gets nowhere, fight on
