@@ -121,7 +121,7 @@ class HealerHero : public Hero {
 
     const Search wounded{.from = Position(), .woundedOnly = true};
     if (Ally* creature = FindPreferringUntargeted(army.Creatures(), wounded)) return creature;
-    return FindInGroups(army.Soldiers(), wounded);
+    return FindPreferringUntargeted(army.Soldiers(), wounded);
   }
 
   void SetHeroHeal(Ally& patient) {
