@@ -246,6 +246,21 @@ TEST_F(SkillTest, TheWhirlwindHopsFiveTimesAndThenShowsTheHero) {
   EXPECT_EQ(std::ranges::count(TakeSounds(), "bullet2.ogg"), 5);
 }
 
+// A hold stops her body on its dash, and the dash's end would never come; the sphere flares on time all the
+// same, and she fights on once she is free.
+TEST_F(SkillTest, AHoldOnTheDashStillLetsTheSphereFlare) {
+  FightHarmless({.heroes = {{kMiliena}}});
+  Hero& hero = HeroAt();
+  const Enemy& holder = *Enemies().front();
+  FireSkill(0);
+  WaitUntil([&] { return hero.m_nState == UNIT_STATE_MOVE && hero.GetSkill().IsUnderWay(); });
+  hero.HoldBy(holder);
+  Wait(500);
+  EXPECT_FALSE(hero.GetSkill().IsUnderWay());
+  hero.ReleaseFrom(holder);
+  WaitUntil([&] { return std::ranges::any_of(Enemies(), IsHurt); });
+}
+
 TEST_F(SkillTest, TheShieldStopsAllDamageUnderIt) {
   FightHarmless({.soldiers = {0, 2, 0}, .heroes = {{kVornKaizer}}});
   FireSkill(0);
