@@ -20,13 +20,13 @@ class Melee {
 
   // Drops whatever it is doing and sets out for a new target.
   void Regroup();
+  // Sets out for a new target as it stands. Says whether it found anyone; finding nobody decides nothing.
+  bool StartTargetMove();
   // Stops where it is, to fight the target it has.
   void SetAttack();
 
  private:
   Enemy* ChooseTarget();
-  // Says whether it found anyone.
-  bool StartTargetMove();
   bool InReach(const Enemy& enemy) const;
   bool Touches(const Enemy& enemy) const;
   void Strike();

@@ -41,7 +41,7 @@ class Warrior : public Soldier {
 
  private:
   void Regroup() override { m_melee.Regroup(); }
-  void OnRevived() override { m_melee.Regroup(); }
+  void OnRevived() override { m_melee.StartTargetMove(); }
 
   Melee m_melee;
 };
