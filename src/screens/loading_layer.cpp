@@ -23,9 +23,9 @@ constexpr std::array kReturningScenes{SceneId::kFrontSide, SceneId::kNigrumField
 
 std::unique_ptr<Scene> LoadingLayer::scene() { return SceneOf<LoadingLayer>(); }
 
-LoadingLayer::LoadingLayer() : FittedLayer("LoadingLayer"), m_nStartTime(Common::GetCurrentTime()) {
+LoadingLayer::LoadingLayer() : Layer("LoadingLayer"), m_nStartTime(Common::GetCurrentTime()) {
   g_bReplaceSceneClick = false;
-  const auto [width, height] = LayoutSize();
+  const auto [width, height] = WinSize();
 
   auto* icons = Add<BatchNode>({.z = 5}, "PLANET_ICON.plist");
   icons->Add<Sprite>({.at = {width / 2, height / 2 - height / 10}, .z = 5, .scale = 4.5f},

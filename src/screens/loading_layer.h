@@ -6,11 +6,10 @@
 #include <memory>
 
 #include "core/engine.h"
-#include "screens/fitting.h"
 
 namespace tavin {
 
-class LoadingLayer : public FittedLayer {
+class LoadingLayer : public Layer {
  public:
   static std::unique_ptr<Scene> scene();
 
