@@ -187,6 +187,35 @@ TEST_F(ListsTest, BrowniesGetATenthDearerAndStopAtTwoHundred) {
   EXPECT_EQ(PriceOf(brownie), (Resources{115, 55, 9}));
 }
 
+// A number keeps the size of its kind however long it grows: the plates behind are drawn for the longest.
+TEST_F(ListsTest, LongPricesAndPetValuesKeepTheirSize) {
+  Human& brownie = g_pKHumanICON[kFirstBrownieRow];
+  Start([&] {
+    brownie.m_nOwnedCount = kMaxBrowniesOfAKind;
+    SetPrice(brownie, {10'529'736'717, 4'912'199'892, 4'912'199'892});  // What two hundred hirings make.
+    for (const PetLine line : {kCatLine, kDragonLine}) {
+      g_nMyPetID[line] = g_nPetFormID[line][kPetForms - 1];
+      g_pPET[line].m_nLevel = 200;
+      g_pPET[line].m_nExp = 790'400'000;
+    }
+  });
+  const auto heightOf = [this](std::string_view text) { return Find(text).size.height; };
+  OpenList(VIEW_STATE_WORK);
+  const float countHeight = heightOf("200");
+  EXPECT_FLOAT_EQ(heightOf("10,529,736,717"), countHeight);
+  EXPECT_FLOAT_EQ(heightOf("4,912,199,892"), countHeight);
+
+  OpenList(VIEW_STATE_PET);
+  const float levelHeight = heightOf("200");
+  int values = 0;
+  for (const std::string& text : Texts()) {
+    if (text.find('/') == std::string::npos) continue;
+    EXPECT_FLOAT_EQ(heightOf(text), levelHeight) << text;
+    ++values;
+  }
+  EXPECT_EQ(values, 2);
+}
+
 TEST_F(ListsTest, NobodyIsHiredWithoutTheMeans) {
   Start([] {
     g_llTotalQuark = 0;

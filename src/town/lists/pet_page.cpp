@@ -11,7 +11,6 @@ namespace tavin {
 namespace {
 
 constexpr int kValueRows = 4;
-constexpr float kValueWidth = 190;
 constexpr std::array<std::array<std::string_view, kValueRows>, kPetLines> kValueIcons{{
     {"Fitness.png", "Damage.png", "cat_LV.png", "cat_exp.png"},
     {"Fitness.png", "Damage.png", "dragon_LV.png", "dragon_exp.png"},
@@ -78,7 +77,7 @@ void AddColumn(Node& cell, PetLine line, PlanetSide& side) {
                           Format("%d", pet.m_nLevel), Format("%d/%d", pet.m_nNeedExp, pet.m_nExp)};
   for (int row = 0; row < kValueRows; ++row) {
     const Vec2 at{column.X(1.72), column.ValueY(row)};
-    ShrinkToFit(*AddText(cell, {.at = at, .z = 30}, values[row], 25, kHotPink), kValueWidth);
+    AddText(cell, {.at = at, .z = 30}, values[row], 25, kHotPink);
   }
 }
 
