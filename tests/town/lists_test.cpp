@@ -247,6 +247,29 @@ TEST_F(ListsTest, APetIsTakenAlongOrLeftAtHome) {
   EXPECT_EQ(g_nCurrentSelectPetID, 0);
 }
 
+// The window's parts lie among the planet's pictures at depths of their own: a stack's count over the base
+// and under the page, and the new building's marker over everything.
+TEST_F(ListsTest, TheWindowsPartsLieAmongThePlanetsPictures) {
+  Start([] {
+    SetBoundaryLevel(4);
+    OpenBoundary(kFrontSide);
+    SetTotals(1'000'000'000);
+    PutStack(kWell, 777, {10, 19});
+  });
+  Buy(kGrass);
+  OpenList(VIEW_STATE_OBJECT);
+  const std::vector<Sighting> seen = OnScreen();
+  const auto order = [&](std::string_view name) {
+    const auto found = std::ranges::find_if(
+        seen, [&](const Sighting& s) { return s.frame.value_or(s.text.value_or("")).starts_with(name); });
+    EXPECT_NE(found, seen.end()) << name;
+    return found - seen.begin();
+  };
+  EXPECT_LT(order("base.png"), order("777"));
+  EXPECT_LT(order("777"), order("tapandpage3.png"));
+  EXPECT_LT(order("button.png"), order("dd"));
+}
+
 // Each page's table has its own depth in the window: the catalogues lie over the covers of the tabs behind,
 // the others under the tab in front, and the worker and hero tables level with it.
 TEST_F(ListsTest, EachTableLiesAtItsOwnDepthAmongTheTabs) {
