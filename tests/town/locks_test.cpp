@@ -58,6 +58,20 @@ TEST_F(LocksTest, TheLastLockRaisesTheLevelOnceHoweverOftenItIsChecked) {
   EXPECT_EQ(TileAt(5, 14, kFrontSide).m_nState, TILE_STATE_LOCKED);
 }
 
+TEST_F(LocksTest, TheLastDungeonLockPaysItsStoneAfterRaisingTheLevel) {
+  Start([] {
+    OpenAllBut({kDungeonLock, 2});
+    g_bNigrumDungeonClear[0].fill(true);
+  });
+  const int stones = g_nMagicStone;
+  Revisit();
+  Wait(kOpeningMilliseconds);
+  EXPECT_EQ(g_nCurBoundaryLevel, 1);
+  EXPECT_EQ(Shown(), GAME_MSG_MAGIC_STONE_REWARD);
+  EXPECT_EQ(g_nMagicStone, stones + 1);
+  EXPECT_TRUE(Sees("[awake:835]"));
+}
+
 TEST_F(LocksTest, LevelFiveOpensTheBackSide) {
   Start([] {
     SetBoundaryLevel(4);

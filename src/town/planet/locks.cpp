@@ -130,13 +130,13 @@ void Locks::LockAniFinish(Lock lock) {
   ViewOf(lock).opening = false;
   ViewOf(lock).label->Hide();
   StateOf(lock) = LOCK_STATE_OPEN;
-  // Before the boundary check, which may leave the town.
+  CheckOutBound();
+  SaveLock();
+  // Even when the level rose; a town that is being left still pays and saves the stone.
   if (lock.kind == kDungeonLock) {
     m_side.GetCamera().SetOriginScale();
     m_side.Hud().ShowDialogueBox(GAME_MSG_MAGIC_STONE_REWARD);
   }
-  CheckOutBound();
-  SaveLock();
 }
 
 void Locks::CheckOutBound() {
