@@ -270,6 +270,33 @@ TEST_F(ListsTest, TheWindowsPartsLieAmongThePlanetsPictures) {
   EXPECT_LT(order("button.png"), order("dd"));
 }
 
+// The pet going into battle stands on the HUD, over everything of the planet side, and leaves when any
+// message closes.
+TEST_F(ListsTest, TheChosenPetStandsOnTheHudUntilAMessageCloses) {
+  Start([] {
+    g_nMyPetID[kDragonLine] = g_nCurrentSelectPetID = g_nPetFormID[kDragonLine][1];
+    for (const Lock lock : kAllLocks) StateOf(lock) = LOCK_STATE_OPEN;
+    StateOf({kDungeonLock, 2}) = LOCK_STATE_LOCKED;
+    g_bNigrumDungeonClear[0].fill(true);
+  });
+  const std::string dragon = FindHumanRow(g_nCurrentSelectPetID)->m_strFrame;
+  Revisit();  // The last lock starts to open.
+  OpenList(VIEW_STATE_PET);
+  const std::vector<Sighting> seen = OnScreen();
+  const auto last = [&](std::string_view name) {
+    const auto found =
+        std::ranges::find_if(seen.rbegin(), seen.rend(), [&](const Sighting& s) { return s.frame == name; });
+    EXPECT_NE(found, seen.rend()) << name;
+    return seen.rend() - found;
+  };
+  ASSERT_THAT(FindAll(dragon), SizeIs(2));
+  EXPECT_GT(last(dragon), last("ESC.png")) << "the window's close button is the side's highest part";
+
+  WaitUntil([] { return Shown() == GAME_MSG_MAGIC_STONE_REWARD; });
+  TapOK();
+  EXPECT_THAT(FindAll(dragon), SizeIs(1)) << "only the portrait on the page";
+}
+
 // Each page's table has its own depth in the window: the catalogues lie over the covers of the tabs behind,
 // the others under the tab in front, and the worker and hero tables level with it.
 TEST_F(ListsTest, EachTableLiesAtItsOwnDepthAmongTheTabs) {

@@ -4,6 +4,7 @@
 
 #include "core/catalogue.h"
 #include "core/clock.h"
+#include "core/people.h"
 #include "town/hud/hud.h"
 #include "town/lists/cells.h"
 #include "town/lists/hiring.h"
@@ -198,6 +199,21 @@ void ListWindow::Show(VIEW_STATE view) {
   m_pFrame->Show();
   PageOf(view).table->ReloadData();
   if (view == VIEW_STATE_HERO) hud.Heroes().Open();
+  if (view == VIEW_STATE_PET) SetBindPet();
+}
+
+void ListWindow::SetBindPet() {
+  if (!m_pBoundPetSp) {
+    const int shown = g_nCurrentSelectPetID > 0 ? g_nCurrentSelectPetID : g_nPetFormID[kCatLine][0];
+    const Human* pet = FindHumanRow(shown);
+    m_pBoundPetSp =
+        AddStage(m_side.Hud(), {.z = 69})->Add<Sprite>({.visible = false}, pet ? pet->m_strFrame : "");
+  }
+  tavin::SetBindPet(*m_pBoundPetSp);
+}
+
+void ListWindow::HideBoundPet() {
+  if (m_pBoundPetSp) m_pBoundPetSp->Hide();
 }
 
 void ListWindow::ShowNaturalObject() {

@@ -35,6 +35,10 @@ class ListWindow {
   // The bottom left corner of every table but the heroes', on the stage.
   static Vec2 PageOrigin();
 
+  // The pet that goes into battle, beside the planet on the HUD while the pet page is open.
+  void SetBindPet();
+  void HideBoundPet();
+
   // Fills the open page anew where it stands.
   void ReloadTableView();
   // Once a second: growing resources bring catalogue rows within reach.
@@ -70,6 +74,7 @@ class ListWindow {
   Sprite* m_pFrame = nullptr;
   Sprite* m_pChampWindow = nullptr;
   Menu* m_pDialogueCloseMenu = nullptr;
+  Sprite* m_pBoundPetSp = nullptr;  // Made on the HUD once it is linked.
   std::array<Page, kViewCount> m_pages;
   VIEW_STATE m_nCurViewState = VIEW_STATE_NONE;
   std::optional<RowTap> m_rowTap;  // While a finger is down on a catalogue.
