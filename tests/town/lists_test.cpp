@@ -187,6 +187,35 @@ TEST_F(ListsTest, BrowniesGetATenthDearerAndStopAtTwoHundred) {
   EXPECT_EQ(PriceOf(brownie), (Resources{115, 55, 9}));
 }
 
+// A number keeps the size of its kind however long it grows: the plates behind are drawn for the longest.
+TEST_F(ListsTest, LongPricesAndPetValuesKeepTheirSize) {
+  Human& brownie = g_pKHumanICON[kFirstBrownieRow];
+  Start([&] {
+    brownie.m_nOwnedCount = kMaxBrowniesOfAKind;
+    SetPrice(brownie, {10'529'736'717, 4'912'199'892, 4'912'199'892});  // What two hundred hirings make.
+    for (const PetLine line : {kCatLine, kDragonLine}) {
+      g_nMyPetID[line] = g_nPetFormID[line][kPetForms - 1];
+      g_pPET[line].m_nLevel = 200;
+      g_pPET[line].m_nExp = 790'400'000;
+    }
+  });
+  const auto heightOf = [this](std::string_view text) { return Find(text).size.height; };
+  OpenList(VIEW_STATE_WORK);
+  const float countHeight = heightOf("200");
+  EXPECT_FLOAT_EQ(heightOf("10,529,736,717"), countHeight);
+  EXPECT_FLOAT_EQ(heightOf("4,912,199,892"), countHeight);
+
+  OpenList(VIEW_STATE_PET);
+  const float levelHeight = heightOf("200");
+  int values = 0;
+  for (const std::string& text : Texts()) {
+    if (text.find('/') == std::string::npos) continue;
+    EXPECT_FLOAT_EQ(heightOf(text), levelHeight) << text;
+    ++values;
+  }
+  EXPECT_EQ(values, 2);
+}
+
 TEST_F(ListsTest, NobodyIsHiredWithoutTheMeans) {
   Start([] {
     g_llTotalQuark = 0;
@@ -216,6 +245,56 @@ TEST_F(ListsTest, APetIsTakenAlongOrLeftAtHome) {
   Tap("pet_clear.png");
   EXPECT_THAT(FindAll(dragon.m_strFrame), SizeIs(1));
   EXPECT_EQ(g_nCurrentSelectPetID, 0);
+}
+
+// The window's parts lie among the planet's pictures at depths of their own: a stack's count over the base
+// and under the page, and the new building's marker over everything.
+TEST_F(ListsTest, TheWindowsPartsLieAmongThePlanetsPictures) {
+  Start([] {
+    SetBoundaryLevel(4);
+    OpenBoundary(kFrontSide);
+    SetTotals(1'000'000'000);
+    PutStack(kWell, 777, {10, 19});
+  });
+  Buy(kGrass);
+  OpenList(VIEW_STATE_OBJECT);
+  const std::vector<Sighting> seen = OnScreen();
+  const auto order = [&](std::string_view name) {
+    const auto found = std::ranges::find_if(
+        seen, [&](const Sighting& s) { return s.frame.value_or(s.text.value_or("")).starts_with(name); });
+    EXPECT_NE(found, seen.end()) << name;
+    return found - seen.begin();
+  };
+  EXPECT_LT(order("base.png"), order("777"));
+  EXPECT_LT(order("777"), order("tapandpage3.png"));
+  EXPECT_LT(order("button.png"), order("dd"));
+}
+
+// The pet going into battle stands on the HUD, over everything of the planet side, and leaves when any
+// message closes.
+TEST_F(ListsTest, TheChosenPetStandsOnTheHudUntilAMessageCloses) {
+  Start([] {
+    g_nMyPetID[kDragonLine] = g_nCurrentSelectPetID = g_nPetFormID[kDragonLine][1];
+    for (const Lock lock : kAllLocks) StateOf(lock) = LOCK_STATE_OPEN;
+    StateOf({kDungeonLock, 2}) = LOCK_STATE_LOCKED;
+    g_bNigrumDungeonClear[0].fill(true);
+  });
+  const std::string dragon = FindHumanRow(g_nCurrentSelectPetID)->m_strFrame;
+  Revisit();  // The last lock starts to open.
+  OpenList(VIEW_STATE_PET);
+  const std::vector<Sighting> seen = OnScreen();
+  const auto last = [&](std::string_view name) {
+    const auto found =
+        std::ranges::find_if(seen.rbegin(), seen.rend(), [&](const Sighting& s) { return s.frame == name; });
+    EXPECT_NE(found, seen.rend()) << name;
+    return seen.rend() - found;
+  };
+  ASSERT_THAT(FindAll(dragon), SizeIs(2));
+  EXPECT_GT(last(dragon), last("ESC.png")) << "the window's close button is the side's highest part";
+
+  WaitUntil([] { return Shown() == GAME_MSG_MAGIC_STONE_REWARD; });
+  TapOK();
+  EXPECT_THAT(FindAll(dragon), SizeIs(1)) << "only the portrait on the page";
 }
 
 // Each page's table has its own depth in the window: the catalogues lie over the covers of the tabs behind,

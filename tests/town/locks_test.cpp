@@ -5,8 +5,10 @@
 namespace tavin {
 namespace {
 
+using testing::_;
 using testing::Each;
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsSupersetOf;
 
 using LocksTest = TownTest;
@@ -54,6 +56,20 @@ TEST_F(LocksTest, TheLastLockRaisesTheLevelOnceHoweverOftenItIsChecked) {
   EXPECT_TRUE(Sees("[awake:1945]"));
   EXPECT_EQ(TileAt(6, 14, kFrontSide).m_nState, TILE_STATE_OPEN);
   EXPECT_EQ(TileAt(5, 14, kFrontSide).m_nState, TILE_STATE_LOCKED);
+}
+
+TEST_F(LocksTest, TheLastDungeonLockPaysItsStoneAfterRaisingTheLevel) {
+  Start([] {
+    OpenAllBut({kDungeonLock, 2});
+    g_bNigrumDungeonClear[0].fill(true);
+  });
+  const int stones = g_nMagicStone;
+  Revisit();
+  Wait(kOpeningMilliseconds);
+  EXPECT_EQ(g_nCurBoundaryLevel, 1);
+  EXPECT_EQ(Shown(), GAME_MSG_MAGIC_STONE_REWARD);
+  EXPECT_EQ(g_nMagicStone, stones + 1);
+  EXPECT_TRUE(Sees("[awake:835]"));
 }
 
 TEST_F(LocksTest, LevelFiveOpensTheBackSide) {
@@ -172,6 +188,33 @@ TEST_F(LocksTest, LocksLabelsAndCountersKeepClearOfEachOther) {
         return std::abs(lock.first.Center().x - lockAt.x) < 1 &&
                std::abs(lock.first.Center().y - lockAt.y) < 1;
       })) << text;
+    }
+  }
+}
+
+// A screen of 2400 x 1080 is 864 high. Only a lock whose place lies above it comes down, just into sight.
+TEST_F(LocksTest, OnAFlatScreenOnlyALockAboveItsTopComesDown) {
+  Options().size = {2400, 1080};
+  const auto centresOf = [this](std::string_view frame) {
+    std::vector<float> ys;
+    for (const Rect& box : FindAll(frame)) ys.push_back(box.Center().y);
+    std::ranges::sort(ys);
+    return ys;
+  };
+  for (const int level : {3, 4}) {
+    SCOPED_TRACE(level);
+    Start([&] { SetBoundaryLevel(level); });
+    const float height = WinSize().height, middle = height / 2,
+                reach = 40.0f * BoundaryScope(kFrontSide, level);
+    ASSERT_EQ(height, 864);
+    const float dungeon = middle + reach + 1.5f * FrameSize("lock_resources1.png").width / 2;
+    const float pulledIn = height - FrameSize("lock_dunjeon1.png").height * 0.5f / 2;
+    EXPECT_THAT(centresOf("lock_dunjeon1.png"),
+                ElementsAre(FloatNear(level == 3 ? dungeon : pulledIn, 0.01f), _, _));
+    EXPECT_THAT(centresOf("lock_dunjeon1.png"), Each(FloatNear(centresOf("lock_dunjeon1.png")[0], 0.01f)));
+    for (const std::string_view side : {"lock_resources1.png", "lock_population1.png"}) {
+      EXPECT_THAT(centresOf(side), ElementsAre(FloatNear(middle - reach, 0.01f), FloatNear(middle, 0.01f),
+                                               FloatNear(middle + reach, 0.01f)));
     }
   }
 }

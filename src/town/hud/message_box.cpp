@@ -59,6 +59,7 @@ void MessageBox::CloseDialogue() {
   g_nCurrentMSG = GAME_MSG_NONE;
   if (g_nGameState == GAME_STATE_QUIT || g_nGameState == GAME_STATE_STAGE_CHOICE)
     g_nGameState = GAME_STATE_MAP;
+  m_hud.Planet().Lists().HideBoundPet();
   m_hud.Planet().Lists().ShowCloseButton();
 }
 

@@ -18,9 +18,10 @@ constexpr float kDonePercent = 99.9f;
 
 void AddLock(Node& cell) { cell.Add<Sprite>({.at = {50, 18}, .z = 11, .anchor = kAnchorCorner}, "lock.png"); }
 
-void AddPicture(Node& cell, const KICon& item) {
+// A catalogue row's picture lies at depth 7, a quest's or secret's at 3.
+void AddPicture(Node& cell, const KICon& item, int z) {
   if (!HasPicture(item)) return;
-  auto* picture = cell.Add<Sprite>({.at = kPictureCenter, .z = 7}, item.m_strFrame);
+  auto* picture = cell.Add<Sprite>({.at = kPictureCenter, .z = z}, item.m_strFrame);
   picture->SetScale(kPictureSize.width / picture->Width(), kPictureSize.height / picture->Height());
 }
 
@@ -46,7 +47,7 @@ void FillCatalogueCell(Node& cell, const Catalogue& catalogue, int row) {
   } else {
     return AddLock(cell);
   }
-  AddPicture(cell, item);
+  AddPicture(cell, item, 7);
 }
 
 void AddProgress(Node& cell, const KAcchievement& goal) {
@@ -77,7 +78,7 @@ void FillAchievementCell(Node& cell, const KAcchievement& goal, Side side, bool 
 
   AddProgress(cell, goal);
   if (!target) return;
-  AddPicture(cell, *target);
+  AddPicture(cell, *target, 3);
   if (goal.m_nRewardMultiplier > 0) {
     AddAmounts(cell, {1430.4348, 128.4, 102.4, 78.4, 24, 15}, PriceOf(*target) * goal.m_nRewardMultiplier);
   }

@@ -25,11 +25,10 @@ void AddGauge(Node& cell, Vec2 at, std::string_view frame, std::string_view bar,
 }
 
 void AddAmounts(Node& cell, const AmountColumn& column, const Resources& amounts) {
-  constexpr float kRoom = 180;
   const auto add = [&](std::int64_t amount, float y, Color color) {
     if (amount <= 0 && !column.plain) return;
     const std::string text = column.plain ? Format("%llu", amount) : WithCommas(amount);
-    ShrinkToFit(*AddText(cell, {.at = {column.x, y}, .z = column.z}, text, column.textSize, color), kRoom);
+    AddText(cell, {.at = {column.x, y}, .z = column.z}, text, column.textSize, color);
   };
   add(amounts.ether, column.etherY, kYellow);
   add(amounts.quark, column.quarkY, kRed);

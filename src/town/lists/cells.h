@@ -21,4 +21,7 @@ void FillWorkerCell(Node& cell, int row, PlanetSide& side);
 void FillSoldierPage(Node& cell, int row, PlanetSide& side);
 void FillHeroCell(Node& cell, int row, PlanetSide& side);
 
+// Stands the pet that goes into battle beside the planet, or hides it when none is chosen.
+void SetBindPet(Sprite& pet);
+
 }  // namespace tavin

@@ -4,6 +4,7 @@
 
 #include "core/catalogue.h"
 #include "core/clock.h"
+#include "core/people.h"
 #include "town/hud/hud.h"
 #include "town/lists/cells.h"
 #include "town/lists/hiring.h"
@@ -114,30 +115,39 @@ Vec2 CoverPosition(int place) {
 
 }  // namespace
 
-ListWindow::ListWindow(PlanetSide& side)
-    : m_side(side), m_pWindow(AddStage(side, {.z = 55, .visible = false})) {
+ListWindow::ListWindow(PlanetSide& side) : m_side(side) {
   InitTableViewUI();
   CreateTable();
 }
+
+// Each part of the window lies on the side at a depth of its own, among the planet's pictures: the stacks'
+// counts over the base, the new object's marker over everything.
+Node& ListWindow::Part(int z) { return *AddStage(m_side, {.z = z}); }
 
 Vec2 ListWindow::PageOrigin() { return {LeftEdge(), (kDesignSize.height - BaseSize().height) / 2 - 20}; }
 
 void ListWindow::InitTableViewUI() {
   const Vec2 frameCenter = BaseCenter() + Vec2{2, -35};
-  m_pWindow->Add<Sprite>({.at = BaseCenter(), .z = 50}, "base.png");
-  m_pWindow->Add<Sprite>({.at = frameCenter, .z = kFrameZ}, "tapandpage3.png");
-  m_pChampWindow = m_pWindow->Add<Sprite>({.at = frameCenter, .z = 56}, "champ_setting_window.png");
+  m_pBase = Part(50).Add<Sprite>({.at = BaseCenter(), .visible = false}, "base.png");
+  m_pFrame = Part(kFrameZ).Add<Sprite>({.at = frameCenter, .visible = false}, "tapandpage3.png");
+  m_pChampWindow = Part(56).Add<Sprite>({.at = frameCenter, .visible = false}, "champ_setting_window.png");
 
   for (const PageKind& kind : kPageKinds) {
     Page& page = m_pages[kind.view - 1];
-    page.tab = m_pWindow->Add<Menu>({.at = TabPosition(kind.view)}, kind.tabFrame,
-                                    [this, view = kind.view] { TabClick(view); });
-    page.tabCover = m_pWindow->Add<Sprite>({.at = CoverPosition(kind.tabPlace), .z = 65}, "tap_ect_a.png");
+    page.tabHolder =
+        &Part(kind.view == VIEW_STATE_OBJECT || kind.view == VIEW_STATE_QUEST || kind.view == VIEW_STATE_WORK
+                  ? kTabInFrontZ
+                  : kTabBehindZ);
+    page.tab = page.tabHolder->Add<Menu>({.at = TabPosition(kind.view)}, kind.tabFrame,
+                                         [this, view = kind.view] { TabClick(view); });
+    page.tab->SetActive(false);
+    page.tabCover =
+        Part(65).Add<Sprite>({.at = CoverPosition(kind.tabPlace), .visible = false}, "tap_ect_a.png");
   }
 
   const Vec2 corner = kDesignSize.Center() + BaseSize().Center() - Vec2{FrameSize("ESC.png").width + 50, 80};
-  m_pDialogueCloseMenu =
-      m_pWindow->Add<Menu>({.at = corner, .z = 200}, "ESC.png", [this] { DialogueCloseTapped(); });
+  m_pDialogueCloseMenu = Part(200).Add<Menu>({.at = corner}, "ESC.png", [this] { DialogueCloseTapped(); });
+  m_pDialogueCloseMenu->SetActive(false);
 }
 
 void ListWindow::CreateTable() {
@@ -154,9 +164,9 @@ void ListWindow::CreateTable() {
             },
     };
     Page& page = m_pages[kind.view - 1];
-    page.table = m_pWindow->Add<TableView>(
-        {.at = heroes ? heroOrigin : PageOrigin(), .z = kind.tableZ, .visible = false},
-        heroes ? kHeroTableSize : kPageSize, std::move(source));
+    page.table = Part(kind.tableZ)
+                     .Add<TableView>({.at = heroes ? heroOrigin : PageOrigin(), .visible = false},
+                                     heroes ? kHeroTableSize : kPageSize, std::move(source));
     // A catalogue row shows its price only from its second build on, so the first rows are built once unseen.
     // The people's pages wait for the HUD.
     if (kind.cellSize == kRowSize) page.table->ReloadData();
@@ -168,7 +178,6 @@ void ListWindow::Show(VIEW_STATE view) {
   KHUD& hud = m_side.Hud();
   m_side.ResetPick();
   m_side.CloseAll();
-  m_side.GetGround().HideMarker();
   // The window is part of the side layer and would be magnified with it.
   m_side.GetCamera().SetOriginScale();
   hud.Bar().CloseAllEditMenu(true);
@@ -181,14 +190,30 @@ void ListWindow::Show(VIEW_STATE view) {
     const Page& page = PageOf(kind.view);
     page.table->SetVisible(kind.view == view);
     page.tab->SetActive(kind.group == opened.group);
-    page.tab->SetZOrder(kind.view == view ? kTabInFrontZ : kTabBehindZ);
+    page.tabHolder->SetZOrder(kind.view == view ? kTabInFrontZ : kTabBehindZ);
     page.tabCover->SetVisible(kind.group == opened.group && kind.view != view);
   }
   m_pChampWindow->SetVisible(view == VIEW_STATE_HERO);
   m_pDialogueCloseMenu->SetActive(hud.GetTutorial().AllowsClosing(view));
-  m_pWindow->Show();
+  m_pBase->Show();
+  m_pFrame->Show();
   PageOf(view).table->ReloadData();
   if (view == VIEW_STATE_HERO) hud.Heroes().Open();
+  if (view == VIEW_STATE_PET) SetBindPet();
+}
+
+void ListWindow::SetBindPet() {
+  if (!m_pBoundPetSp) {
+    const int shown = g_nCurrentSelectPetID > 0 ? g_nCurrentSelectPetID : g_nPetFormID[kCatLine][0];
+    const Human* pet = FindHumanRow(shown);
+    m_pBoundPetSp =
+        AddStage(m_side.Hud(), {.z = 69})->Add<Sprite>({.visible = false}, pet ? pet->m_strFrame : "");
+  }
+  tavin::SetBindPet(*m_pBoundPetSp);
+}
+
+void ListWindow::HideBoundPet() {
+  if (m_pBoundPetSp) m_pBoundPetSp->Hide();
 }
 
 void ListWindow::ShowNaturalObject() {
@@ -201,7 +226,15 @@ void ListWindow::Close() {
   m_nCurViewState = VIEW_STATE_NONE;
   g_nGameState = GAME_STATE_MAP;
   m_rowTap.reset();
-  m_pWindow->Hide();
+  for (const Page& page : m_pages) {
+    page.table->Hide();
+    page.tab->SetActive(false);
+    page.tabCover->Hide();
+  }
+  for (Node* part :
+       {static_cast<Node*>(m_pBase), static_cast<Node*>(m_pFrame), static_cast<Node*>(m_pChampWindow)})
+    part->Hide();
+  m_pDialogueCloseMenu->SetActive(false);
   m_side.Hud().Heroes().CloseHeroTableView();
 }
 

@@ -24,7 +24,9 @@ class ListWindow {
   void ShowNaturalObject();
   void Close();
   // After a message the player may always leave, even in the middle of a tutorial step.
-  void ShowCloseButton() { m_pDialogueCloseMenu->SetActive(true); }
+  void ShowCloseButton() {
+    if (IsOpen()) m_pDialogueCloseMenu->SetActive(true);
+  }
 
   VIEW_STATE CurrentView() const { return m_nCurViewState; }
   bool IsOpen() const { return m_nCurViewState != VIEW_STATE_NONE; }
@@ -32,6 +34,10 @@ class ListWindow {
   const TableView* CurrentTable() const { return IsOpen() ? PageOf(m_nCurViewState).table : nullptr; }
   // The bottom left corner of every table but the heroes', on the stage.
   static Vec2 PageOrigin();
+
+  // The pet that goes into battle, beside the planet on the HUD while the pet page is open.
+  void SetBindPet();
+  void HideBoundPet();
 
   // Fills the open page anew where it stands.
   void ReloadTableView();
@@ -46,6 +52,7 @@ class ListWindow {
   struct Page {
     TableView* table = nullptr;
     KScrollBar* bar = nullptr;  // None on the pages of one cell.
+    Node* tabHolder = nullptr;  // Raised in front while its page is open.
     Menu* tab = nullptr;
     Sprite* tabCover = nullptr;  // Dims the tab while another of its group is open.
   };
@@ -56,15 +63,18 @@ class ListWindow {
 
   const Page& PageOf(VIEW_STATE view) const { return m_pages[view - 1]; }
 
+  Node& Part(int z);
   void InitTableViewUI();
   void CreateTable();
   void TabClick(VIEW_STATE view);
   void DialogueCloseTapped();
 
   PlanetSide& m_side;
-  Node* m_pWindow;
+  Sprite* m_pBase = nullptr;
+  Sprite* m_pFrame = nullptr;
   Sprite* m_pChampWindow = nullptr;
   Menu* m_pDialogueCloseMenu = nullptr;
+  Sprite* m_pBoundPetSp = nullptr;  // Made on the HUD once it is linked.
   std::array<Page, kViewCount> m_pages;
   VIEW_STATE m_nCurViewState = VIEW_STATE_NONE;
   std::optional<RowTap> m_rowTap;  // While a finger is down on a catalogue.

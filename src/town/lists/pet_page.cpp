@@ -11,7 +11,6 @@ namespace tavin {
 namespace {
 
 constexpr int kValueRows = 4;
-constexpr float kValueWidth = 190;
 constexpr std::array<std::array<std::string_view, kValueRows>, kPetLines> kValueIcons{{
     {"Fitness.png", "Damage.png", "cat_LV.png", "cat_exp.png"},
     {"Fitness.png", "Damage.png", "dragon_LV.png", "dragon_exp.png"},
@@ -32,18 +31,18 @@ struct Column {
 
 bool IsForm(int uid, PetLine line, int form) { return uid == g_nPetFormID[line][form - 1]; }
 
-void ChoosePet(PlanetSide& side, int uid) {
-  g_nCurrentSelectPetID = uid;
-  SaveHeroFile();
-  side.Lists().ReloadTableView();
-}
-
 void PetSelectButtonClick(PlanetSide& side, PetLine line) {
-  ChoosePet(side, g_nMyPetID[line]);
+  g_nCurrentSelectPetID = g_nMyPetID[line];
+  SaveHeroFile();
+  side.Lists().SetBindPet();
   side.Hud().GetTutorial().PetChosen();
 }
 
-void PetClearBtnClick(PlanetSide& side) { ChoosePet(side, 0); }
+void PetClearBtnClick(PlanetSide& side) {
+  g_nCurrentSelectPetID = 0;
+  SaveHeroFile();
+  side.Lists().HideBoundPet();
+}
 
 Placement PortraitPlace(const Column& column, const Human& form) {
   const Size size = FrameSize(form.m_strFrame);
@@ -78,14 +77,16 @@ void AddColumn(Node& cell, PetLine line, PlanetSide& side) {
                           Format("%d", pet.m_nLevel), Format("%d/%d", pet.m_nNeedExp, pet.m_nExp)};
   for (int row = 0; row < kValueRows; ++row) {
     const Vec2 at{column.X(1.72), column.ValueY(row)};
-    ShrinkToFit(*AddText(cell, {.at = at, .z = 30}, values[row], 25, kHotPink), kValueWidth);
+    AddText(cell, {.at = at, .z = 30}, values[row], 25, kHotPink);
   }
 }
 
+}  // namespace
+
 // The chosen pet stands at a place on the stage, and each form needs its own size and lift to stand well.
-void SetBindPet(Node& cell, Vec2 pageOrigin) {
+void SetBindPet(Sprite& pet) {
   const Human* form = g_nCurrentSelectPetID > 0 ? FindHumanRow(g_nCurrentSelectPetID) : nullptr;
-  if (!form) return;
+  if (!form || !pet.SetFrame(form->m_strFrame)) return pet.Hide();
   struct Pose {
     float scale, lift;
   };
@@ -93,12 +94,9 @@ void SetBindPet(Node& cell, Vec2 pageOrigin) {
   if (IsForm(form->m_nUID, kDragonLine, 1)) pose = {1.5, 1.5};
   if (IsForm(form->m_nUID, kDragonLine, 2)) pose = {2, 1.1};
   if (IsForm(form->m_nUID, kCatLine, 3)) pose = {0.6, 1 / 3.0f};
-  const Vec2 at{kDesignSize.width / 1.42,
-                kDesignSize.height / 2 + pose.lift * FrameSize(form->m_strFrame).height};
-  cell.Add<Sprite>({.at = at - pageOrigin, .z = 69, .scale = pose.scale}, form->m_strFrame);
+  pet.SetScale(pose.scale);
+  pet.ShowAt({kDesignSize.width / 1.42f, kDesignSize.height / 2 + pose.lift * pet.Height()});
 }
-
-}  // namespace
 
 void FillPetPage(Node& cell, int /*row*/, PlanetSide& side) {
   AddColumn(cell, kCatLine, side);
@@ -109,7 +107,6 @@ void FillPetPage(Node& cell, int /*row*/, PlanetSide& side) {
   cell.Add<Sprite>({.at = {x, kPageSize.height - stand.height / 1.8}}, "Mounting.png");
   AddListButton(cell, {.at = {x, kPageSize.height - stand.height * 1.2}}, "pet_clear.png",
                 [&side] { PetClearBtnClick(side); });
-  SetBindPet(cell, ListWindow::PageOrigin());
 }
 
 }  // namespace tavin

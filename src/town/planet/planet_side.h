@@ -59,13 +59,14 @@ class PlanetSide : public Layer {
   KHUD* m_pHUD = nullptr;
   int m_nTouchCount = 0;
 
+  // In the order in which their pictures join the layer: of two at one depth, the later lies in front.
   Scenery m_scenery{*this, m_side};
-  Ground m_ground{*this, m_side};
   Locks m_locks{*this};
   Camera m_camera{*this};
   Pen m_pen{*this};
   Hand m_hand{*this};
   ListWindow m_lists{*this};
+  Ground m_ground{*this, m_side};
 };
 
 }  // namespace tavin
