@@ -72,8 +72,10 @@ KShop::KShop() : FittedLayer("KShop") {
   ReadShopFiles();
   AddBackdrop(LoadPicture("bg5.jpg"));
   InitSheets();
+  InitIcon();
   InitTAB();
   InitPages();
+  InitSummon();
   InitButtons();
   InitInformation();
   m_pMessageBox = std::make_unique<ShopMessageBox>(
@@ -94,15 +96,16 @@ KShop::~KShop() = default;
 // The icons' sheet and the shop's own come first, at one depth, so that the dimmer of the shop's sheet lies
 // over the counters' icons: only the stones' counter stands above it.
 void KShop::InitSheets() {
-  auto* icons = Add<BatchNode>({.z = 5}, "PLANET_ICON.plist");
+  m_pIcons = Add<BatchNode>({.z = 5}, "PLANET_ICON.plist");
   auto* shopSheet = Add<BatchNode>({.z = 5}, "SHOP_UI.plist");
   for (const std::string_view atlas :
        {"DIALOG_UI.plist", "OBJECT_UI.plist", "FieldMob114.plist", "EFFECT.plist"}) {
     LoadAtlas(atlas);
   }
   shopSheet->Add<Sprite>({.at = LayoutSize().Center(), .z = 5, .scale = 1000}, "back_opacity50.png");
-  m_pCounters = std::make_unique<CounterBar>(*this, *icons);
 }
+
+void KShop::InitIcon() { m_pCounters = std::make_unique<CounterBar>(*this, *m_pIcons); }
 
 void KShop::InitTAB() {
   constexpr float kPanelScale = 10;
@@ -129,6 +132,9 @@ void KShop::InitPages() {
       std::make_unique<OfferList>(*this, kStonePage, [this](int pack) { BuyMagicStoneClick(pack); });
   m_pResourceList =
       std::make_unique<OfferList>(*this, kResourcePage, [this](int package) { BuyResourceClick(package); });
+}
+
+void KShop::InitSummon() {
   m_pAltar = std::make_unique<SummonAltar>(
       *this, [this] { SummonClick(GAME_MSG_CONFIRM_HERO_SUMMON); },
       [this] { SummonClick(GAME_MSG_CONFIRM_BROWNIE_SUMMON); });
@@ -160,12 +166,19 @@ void KShop::ShowPurchaseTotal(std::string_view pattern, const DateTimeFileRecord
   m_pPurchaseTotal->SetText(StonesAndTime(pattern, g_nPurchaseMagicStone, lastPurchase));
 }
 
-void KShop::OpenTab(Tab tab) {
-  m_openTab = tab;
-  for (Sprite* shade : m_pTabShade) shade->SetVisible(shade != m_pTabShade[tab]);
-  m_pStoneList->SetVisible(tab == kStoneTab);
-  m_pResourceList->SetVisible(tab == kResourceTab);
+void KShop::ResetList() {
+  for (Sprite* shade : m_pTabShade) shade->Show();
+  m_pStoneList->SetVisible(false);
+  m_pResourceList->SetVisible(false);
   m_pAltar->Hide();
+}
+
+void KShop::OpenTab(Tab tab) {
+  ResetList();
+  m_openTab = tab;
+  m_pTabShade[tab]->Hide();
+  if (tab == kStoneTab) m_pStoneList->SetVisible(true);
+  if (tab == kResourceTab) m_pResourceList->SetVisible(true);
   if (tab == kHeroTab) m_pAltar->Open(Calling::kHero);
   if (tab == kBrownieTab) m_pAltar->Open(Calling::kBrownie);
 }
@@ -267,6 +280,7 @@ void KShop::StartSummon(bool hasRoom, GAME_MSG ifFull) {
 void KShop::FireEffectFinish() {
   SeedRandomWithTime();
   const bool isHero = g_nCurrentMSG == GAME_MSG_CONFIRM_HERO_SUMMON;
+  if (!isHero && g_nCurrentMSG != GAME_MSG_CONFIRM_BROWNIE_SUMMON) return;
   if (const auto summoned = isHero ? SummonHero(RandomBelow) : SummonEngineer(RandomBelow)) {
     m_pCounters->SetResourceTTF();
     m_pAltar->Present(*summoned, isHero ? Calling::kHero : Calling::kBrownie);

@@ -31,11 +31,16 @@ class KShop : public FittedLayer {
 
   // The screen.
   void InitSheets();
+  void InitIcon();
   void InitTAB();
+  // The stones' and the resources' pages.
   void InitPages();
+  void InitSummon();
   void InitButtons();
   void InitInformation();
   void ShowPurchaseTotal(std::string_view pattern, const DateTimeFileRecord& lastPurchase);
+  // Shows no page, and every tab as not chosen.
+  void ResetList();
   void OpenTab(Tab tab);
   void HomeButtonClick();
   void PurchaseClick();
@@ -61,6 +66,7 @@ class KShop : public FittedLayer {
   void Update() override;
   void TakeDelivery(int pack);
 
+  BatchNode* m_pIcons = nullptr;
   std::array<Sprite*, kTabCount> m_pTabShade{};
   Tab m_openTab = kStoneTab;
   std::unique_ptr<OfferList> m_pStoneList;
