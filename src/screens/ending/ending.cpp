@@ -42,7 +42,9 @@ Ending::Ending() : Layer("Ending"), m_nStartTime(Common::GetCurrentTime()) {
   const Placement speaker{
       .at = WinSize().Center() - Vec2{0, 30}, .z = 4, .scale = kSpeakerScale * FitScale(), .visible = false};
   m_pRizezi = Add<Flyer>(speaker, "rizezi_standing.png", Flyer::Wings{"p_end_0", 0.7f, 0.8f});
-  m_pTavin = Add<Flyer>(speaker, "tavin_ending_m.png", Flyer::Wings{"t_end_0", 0.8f, 0.8f});
+  Placement tavin = speaker;
+  tavin.z = 5;  // In front of her.
+  m_pTavin = Add<Flyer>(tavin, "tavin_ending_m.png", Flyer::Wings{"t_end_0", 0.8f, 0.8f});
   InitDialogue();
   InitButtons();
   ScheduleUpdate();
