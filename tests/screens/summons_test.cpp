@@ -96,6 +96,7 @@ TEST_F(Summons, EveryoneCanBeDrawnAndHasASpeechThatFitsTheBubble) {
   float widestText = 0;
   SummonAltar altar(
       LayerOf<Layer>(), [] {}, [] {});
+  altar.Open(SummonAltar::Calling::kHero);
   for (const auto& [frame, speech] : speeches) {
     SCOPED_TRACE(frame);
     ASSERT_FALSE(speech.empty());
@@ -113,11 +114,14 @@ TEST_F(Summons, EveryoneCanBeDrawnAndHasASpeechThatFitsTheBubble) {
   }
   EXPECT_GT(widestText, textWidth - 40);
 
-  // The bubble's clear margin may reach the history button, but nothing that is painted.
+  // What is painted of the bubble lies inside the summon window.
   const Rect bubble = Find("talk.png");
+  const Rect window = Find("summon_window.png");
   const float scale = bubble.size.width / FrameSize("talk.png").width;
   for (const Piece& piece : GetFrame("talk.png").pieces) {
-    EXPECT_LT(bubble.Left() + scale * piece.area.Right(), Find(kHistory).Left());
+    const Transform onScreen{.a = scale, .d = scale, .tx = bubble.Left(), .ty = bubble.Bottom()};
+    const Rect painted = onScreen.Apply(piece.area);
+    EXPECT_TRUE(window.Contains(painted.origin) && window.Contains({painted.Right(), painted.Top()}));
   }
 }
 
