@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <future>
+#include <map>
 #include <pugixml.hpp>
 #include <regex>
 
@@ -20,6 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 2> kFonts{"NanumSquareRoundB.ttf", "NanumGothic.ttf"};
+
+// The game finds most frames by name in whichever atlas holds them, so two atlases may share a name only for
+// one picture. These two names stand for a different picture in each of two atlases, and the game asks each
+// atlas for its own: the logo and the last tutorial page, the popup's cover and the ending's speech window.
+constexpr std::array<std::string_view, 2> kNamesAskedOfTheirAtlas{"11p.png", "button_a.png"};
 
 // An atlas or a picture file.
 struct Texture {
@@ -77,6 +83,26 @@ std::vector<Texture> ReadTextures(const Options& options) {
   return textures;
 }
 
+void CheckOneNameOnePicture(std::span<const Texture> textures) {
+  std::map<std::string_view, const Frame*> firstOfName;
+  for (const Texture& texture : textures) {
+    if (texture.isPicture) continue;
+    for (const Frame& frame : texture.frames) {
+      const auto [first, isNew] = firstOfName.try_emplace(frame.name, &frame);
+      if (isNew || std::ranges::find(kNamesAskedOfTheirAtlas, frame.name) != kNamesAskedOfTheirAtlas.end()) {
+        continue;
+      }
+      const FlatDrawing& known = first->second->drawing;
+      const FlatDrawing& drawing = frame.drawing;
+      if (drawing.svg != known.svg || drawing.width != known.width || drawing.height != known.height ||
+          drawing.density != known.density) {
+        Fail("{}: the frame \"{}\" is another picture in {}", frame.origin, frame.name,
+             first->second->origin);
+      }
+    }
+  }
+}
+
 void RasterizeFrame(Frame& frame) {
   frame.image = Within(frame.origin, [&] { return Rasterize(frame.drawing); });
 }
@@ -116,6 +142,7 @@ std::string WriteTexture(const Options& options, const Texture& texture, Ledger&
 
 void BakeArt(const Options& options, Ledger& ledger, std::ostream& report) {
   auto textures = ReadTextures(options);
+  CheckOneNameOnePicture(textures);
   std::erase_if(textures, [&](const Texture& texture) {
     const Fingerprint inputs = FingerprintOf(options, texture);
     if (!ledger.IsCurrent(texture.ListFile(), inputs)) return false;

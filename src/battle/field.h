@@ -57,7 +57,7 @@ class BattleField : public Layer {
   Vec2 OnGround(Vec2 place, float margin = 10) const;
 
   Node& On(Plane plane) const { return *m_planes[static_cast<int>(plane)]; }
-  // The pictures that every field loads as it is built, its atlases in its order.
+  // The pictures that every field loads as it is built.
   static void LoadPictures();
 
   const Effect& GetEffect(int uid) { return m_effects.Get(uid); }

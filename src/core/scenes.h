@@ -37,8 +37,7 @@ void SetSceneFactory(SceneFactory factory, PictureLoader pictures);
 void ReplaceScene(SceneId id, engine::Transition transition = {});
 
 // Loads the pictures of a scene that is sure to come, so that they are decoded and uploaded while an earlier
-// scene shows and its first frame waits for none. They are those that the scene would load, its atlases in
-// its order, since of two frames with one name the one loaded first is found.
+// scene shows and its first frame waits for none. They are those that the scene would load.
 void LoadPicturesAhead(SceneId id);
 
 // The planet side that the player came from.

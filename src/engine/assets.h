@@ -46,7 +46,8 @@ class Assets {
   const Atlas& LoadAtlas(std::string_view propertyList);
   // A picture as wide as the screen is a backdrop: on a screen taller than itself it grows to cover it.
   const Frame& LoadPicture(std::string_view file);
-  // Searches every loaded atlas; of two frames with one name, the one loaded first.
+  // Searches every loaded atlas. A name stands for one picture in all of them, but for the few that the game
+  // asks of their own atlas, so the order of loading doesn't matter.
   const Frame& GetFrame(std::string_view name);
   std::optional<std::filesystem::path> FindSound(std::string_view file);
 

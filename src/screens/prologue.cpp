@@ -1,13 +1,11 @@
 #include "screens/prologue.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/flow.h"
 #include "core/saves.h"
 #include "core/scenes.h"
 #include "core/sounds.h"
-#include "screens/fitting.h"
 
 namespace tavin {
 namespace {
@@ -15,6 +13,7 @@ namespace {
 constexpr float kTextScale = 1.3f;
 constexpr float kTextRiseSeconds = 5;
 constexpr std::array kPagePictures{"prologue.jpg", "prologue2.jpg"};
+constexpr std::array kPageTexts{"prologue_text1.png", "prologue_text2.png"};
 
 }  // namespace
 
@@ -33,10 +32,16 @@ void KPrologue::LoadPictures() {
 
 void KPrologue::InitPrologue() {
   LoadAtlas();
-  m_pPage = Add<Node>({.z = 1});
-  ShowPage(kPagePictures[0], "prologue_text1.png");
-
   const auto [width, height] = WinSize();
+  // Each picture is drawn as tall as a 4:3 screen, so that it fills any screen from the middle.
+  for (int page = 0; page < 2; ++page) {
+    m_pages[page] = {Add<Sprite>({.at = {width / 2, height / 2}, .z = 1 + page, .visible = page == 0},
+                                 LoadPicture(kPagePictures[page])),
+                     Add<Sprite>({.at = {width / 2, 0}, .z = 5, .scale = kTextScale, .visible = page == 0},
+                                 kPageTexts[page])};
+  }
+  ShowPage(m_pages[0]);
+
   const Size button = FrameSize("Left_a.png");
   const float x = width - button.width;
   Add<Menu>({.at = {x, height - 1.5 * button.height}, .z = 7}, "Left_a.png", "Left_b.png",
@@ -44,17 +49,10 @@ void KPrologue::InitPrologue() {
   Add<Label>({.at = {x, height - button.height / 2}, .z = 20}, "NEXT", TextStyle{.size = 50});
 }
 
-void KPrologue::ShowPage(std::string_view picture, std::string_view text) {
-  const Vec2 center = WinSize().Center();
-  m_pPage->RemoveAllChildren();
-  // On a tall screen the picture keeps its sides and stands on the bottom edge.
-  const Frame& frame = LoadPicture(picture);
-  const float scale = frame.texture ? WinSize().width / frame.size.width : 1;
-  const float height = scale * frame.size.height;
-  m_pPage->Add<Sprite>({.at = {center.x, std::min(center.y, height / 2)}, .scale = scale}, frame);
-  AddStarsBehind(*m_pPage, height);
-  m_pPage->Add<Sprite>({.at = {center.x, 0}, .scale = kTextScale}, text)
-      ->Run(MoveTo(kTextRiseSeconds, center));
+void KPrologue::ShowPage(const Page& page) {
+  page.picture->Show();
+  page.text->ShowAt({WinSize().width / 2, 0});
+  page.text->Run(MoveTo(kTextRiseSeconds, WinSize().Center()));
 }
 
 void KPrologue::SkipTapped() {
@@ -64,7 +62,9 @@ void KPrologue::SkipTapped() {
     return;
   }
   m_bSecondPage = true;
-  ShowPage(kPagePictures[1], "prologue_text2.png");
+  m_pages[0].picture->Hide();
+  m_pages[0].text->Hide();
+  ShowPage(m_pages[1]);
   CallSmallBtn();
 }
 

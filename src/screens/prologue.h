@@ -1,7 +1,7 @@
 // The story in two illustrated pages. A first run goes on to the terms, everybody else to the front side.
 #pragma once
 
-#include <string_view>
+#include <array>
 
 #include "core/engine.h"
 
@@ -17,12 +17,17 @@ class KPrologue : public Layer {
   static void LoadPictures();
 
  private:
+  struct Page {
+    Sprite* picture;
+    Sprite* text;
+  };
+
   void InitPrologue();
-  // Replaces the page on show; the text rises from the bottom edge.
-  void ShowPage(std::string_view picture, std::string_view text);
+  // Its text rises from the bottom edge to the middle.
+  void ShowPage(const Page& page);
   void SkipTapped();
 
-  Node* m_pPage = nullptr;
+  std::array<Page, 2> m_pages{};
   bool m_bSecondPage = false;
 };
 

@@ -37,8 +37,11 @@ void StipulationLayer::InitProvision() {
   const Size button = FrameSize("terms_button_o.png");
   Add<Menu>({.at = {width - button.width, button.height / 2}, .z = 7}, "terms_button_o.png",
             [this] { OKClick(); });
-  m_pCheckMark = Add<Sprite>({.z = 20}, "terms_check_disable.png");
-  m_pCheckMark->SetPosition({140, m_pCheckMark->Height() / 2 + 40});
+  const auto addCheck = [this](std::string_view frame, int z, bool visible) {
+    return Add<Sprite>({.at = {140, FrameSize(frame).height / 2 + 40}, .z = z, .visible = visible}, frame);
+  };
+  m_pCheckEnabled = addCheck("terms_check_enable.png", 110, false);
+  m_pCheckDisabled = addCheck("terms_check_disable.png", 20, true);
 
   Add<Label>({.at = {width / 2 + 20, height / 2}, .z = 10}, kTerms,
              TextStyle{.size = 45, .box = {width - 40, height - 200}, .align = TextAlign::kLeft});
@@ -48,7 +51,8 @@ void StipulationLayer::InitProvision() {
 void StipulationLayer::OKClick() {
   if (m_agreedAt) return;
   m_agreedAt = Common::GetCurrentTime();
-  m_pCheckMark->SetFrame("terms_check_enable.png");
+  m_pCheckEnabled->Show();
+  m_pCheckDisabled->Hide();
   CallSmallBtn();
   SaveProvisionAgree();
   g_nStageLevel = 1;

@@ -17,7 +17,8 @@ class StipulationLayer : public Layer {
   void OKClick();
   void Update() override;
 
-  Sprite* m_pCheckMark = nullptr;
+  Sprite* m_pCheckEnabled = nullptr;  // Over the empty box, once agreed.
+  Sprite* m_pCheckDisabled = nullptr;
   std::optional<std::int32_t> m_agreedAt;
 };
 

@@ -208,5 +208,28 @@ TEST_F(Purchases, ResourcePackagesNeedTheirFullPrice) {
   EXPECT_EQ(SavedStones(), 0);
 }
 
+// The screen is dimmed over everything but the stones that the shop takes, and their counter.
+TEST_F(Purchases, TheDimmerLiesOverAllTheCountersButTheStones) {
+  EnterWith(1234, [] {
+    g_llTotalEther = 5;
+    g_llTotalANU = 6;
+    g_llTotalQuark = 7;
+    SaveResourcefile();
+  });
+  const std::vector<Sighting> seen = OnScreen();
+  const auto depth = [&](std::string_view name) {
+    const auto found = std::ranges::find_if(
+        seen, [&](const Sighting& sighting) { return sighting.frame == name || sighting.text == name; });
+    EXPECT_NE(found, seen.end()) << name;
+    return found - seen.begin();
+  };
+  const auto dimmer = depth("back_opacity50.png");
+  for (const std::string_view under :
+       {"5", "6", "7", "magicstone2.png", "ether7.png", "anu7.png", "quaq7.png"}) {
+    EXPECT_LT(depth(under), dimmer) << under;
+  }
+  EXPECT_GT(depth("1,234"), dimmer);
+}
+
 }  // namespace
 }  // namespace tavin

@@ -58,6 +58,19 @@ TEST_P(ScreenShapes, LeaveNoBareEdgeAndEveryButtonInReach) {
   }
 }
 
+// The story's pictures are drawn tall enough for any of these screens, so they stand in the middle unscaled.
+TEST_P(ScreenShapes, TheStoryFillsTheScreenFromItsMiddle) {
+  Visit(SceneId::kPrologue);
+  for (const std::string_view page : {"prologue.jpg", "prologue2.jpg"}) {
+    SCOPED_TRACE(page);
+    const Rect picture = Find(page);
+    EXPECT_LT(Distance(picture.Center(), WinSize().Center()), 0.5);
+    EXPECT_EQ(picture.size, LoadPicture(page).size);
+    EXPECT_GE(picture.size.height, WinSize().height);
+    Tap("Left_a.png");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, ScreenShapes,
                          testing::Values(Size{1920, 1080}, Size{2400, 1080}, Size{1440, 1080}),
                          [](const auto& shape) { return Format("Width%.0f", shape.param.width); });

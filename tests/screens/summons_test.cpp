@@ -94,13 +94,14 @@ TEST_F(Summons, EveryoneCanBeDrawnAndHasASpeechThatFitsTheBubble) {
   const Size talk = FrameSize("talk.png");
   const float textWidth = 2.7f * talk.width - 77;
   float widestText = 0;
-  auto* altar = LayerOf<Layer>().Add<SummonAltar>(
-      {}, [] {}, [] {});
+  SummonAltar altar(
+      LayerOf<Layer>(), [] {}, [] {});
+  altar.Open(SummonAltar::Calling::kHero);
   for (const auto& [frame, speech] : speeches) {
     SCOPED_TRACE(frame);
     ASSERT_FALSE(speech.empty());
-    altar->Clear();
-    altar->Present({frame, {}, speech}, SummonAltar::Calling::kHero);
+    altar.Clear();
+    altar.Present({frame, {}, speech}, SummonAltar::Calling::kHero);
     const Rect bubble = Find("talk.png");
     const Rect text = Find(speech);
     EXPECT_TRUE(bubble.Contains(text.origin) && bubble.Contains({text.Right(), text.Top() + 20}));
@@ -113,11 +114,40 @@ TEST_F(Summons, EveryoneCanBeDrawnAndHasASpeechThatFitsTheBubble) {
   }
   EXPECT_GT(widestText, textWidth - 40);
 
-  // The bubble's clear margin may reach the history button, but nothing that is painted.
+  // What is painted of the bubble lies inside the summon window.
   const Rect bubble = Find("talk.png");
+  const Rect window = Find("summon_window.png");
   const float scale = bubble.size.width / FrameSize("talk.png").width;
   for (const Piece& piece : GetFrame("talk.png").pieces) {
-    EXPECT_LT(bubble.Left() + scale * piece.area.Right(), Find(kHistory).Left());
+    const Transform onScreen{.a = scale, .d = scale, .tx = bubble.Left(), .ty = bubble.Bottom()};
+    const Rect painted = onScreen.Apply(piece.area);
+    EXPECT_TRUE(window.Contains(painted.origin) && window.Contains({painted.Right(), painted.Top()}));
+  }
+}
+
+// The badge is drawn over the sign, so the badge leaves the sign's place clear.
+TEST_F(Summons, TheRankBadgeStandsOverItsSignAndLeavesItClear) {
+  EnterWith(0);
+  SummonAltar altar(
+      LayerOf<Layer>(), [] {}, [] {});
+  const std::string figure = g_pKHumanICON.at(FindHeroArr(HUMAN_TYPE_MELEE_HERO, 1)).m_strFrame;
+  for (const Rank rank : {kS, kA, kB, kC}) {
+    const std::string badge = RankFrame("rank_%s2.png", rank);
+    SCOPED_TRACE(badge);
+    altar.Clear();
+    altar.Present({figure, {rank, "+"}, "Hello"}, SummonAltar::Calling::kHero);
+    std::vector<std::string> order;
+    for (const Sighting& seen : OnScreen()) {
+      const std::string name = seen.frame.value_or(seen.text.value_or(""));
+      if (name == "talk.png" || name == "Hello" || name == "+" || name == badge) order.push_back(name);
+    }
+    EXPECT_THAT(order, ElementsAre("talk.png", "Hello", "+", badge));
+
+    const Rect drawn = Find(badge);
+    const float scale = drawn.size.width / FrameSize(badge).width;
+    for (const Piece& piece : GetFrame(badge).pieces) {
+      EXPECT_LT(drawn.Left() + scale * piece.area.Right(), Find("+").Left());
+    }
   }
 }
 

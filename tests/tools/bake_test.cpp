@@ -110,5 +110,20 @@ TEST_F(BakeTest, TwoFramesOfOneNameAreRefused) {
               ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("ball.svg"), HasSubstr("units.csv:1"))));
 }
 
+TEST_F(BakeTest, TwoAtlasesGiveOneNameOnlyToOnePicture) {
+  Put("art/TOWN/units.csv", "ball.png,8,8,1,,ball 4 4\n");
+  EXPECT_NO_THROW(RunBake()) << "the same picture in both";
+
+  Put("art/TOWN/units.csv", "ball.png,8,8,1,,ball 4 5\n");
+  EXPECT_THAT([&] { RunBake(); },
+              ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("TOWN/units.csv:1"),
+                                                      HasSubstr("\"ball.png\" is another picture"),
+                                                      HasSubstr("FIELD/units.csv:1"))));
+
+  Put("art/TOWN/units.csv", "11p.png,8,8,1,,ball 4 4\n");
+  Put("art/FIELD/pages/11p.svg", kLeafSquare);
+  EXPECT_NO_THROW(RunBake()) << "a name that the game asks of each atlas";
+}
+
 }  // namespace
 }  // namespace tavin::bake

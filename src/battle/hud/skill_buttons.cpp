@@ -10,7 +10,7 @@ namespace tavin::battle {
 namespace {
 
 constexpr float kDescriptionSize = 25;
-constexpr std::string_view kCaptionPlate = "caption_plate.png";
+constexpr std::string_view kCaptionPlate = "skill_caption_plate.png";
 
 // The scale at which the longest word fits on a line, so that no number is broken in two.
 float ScaleToFit(const std::string& text, float width) {

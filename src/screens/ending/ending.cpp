@@ -42,7 +42,9 @@ Ending::Ending() : Layer("Ending"), m_nStartTime(Common::GetCurrentTime()) {
   const Placement speaker{
       .at = WinSize().Center() - Vec2{0, 30}, .z = 4, .scale = kSpeakerScale * FitScale(), .visible = false};
   m_pRizezi = Add<Flyer>(speaker, "rizezi_standing.png", Flyer::Wings{"p_end_0", 0.7f, 0.8f});
-  m_pTavin = Add<Flyer>(speaker, "tavin_ending_m.png", Flyer::Wings{"t_end_0", 0.8f, 0.8f});
+  Placement tavin = speaker;
+  tavin.z = 5;  // In front of her.
+  m_pTavin = Add<Flyer>(tavin, "tavin_ending_m.png", Flyer::Wings{"t_end_0", 0.8f, 0.8f});
   InitDialogue();
   InitButtons();
   ScheduleUpdate();
@@ -61,12 +63,12 @@ void Ending::InitSky() {
 void Ending::InitDialogue() {
   const auto [width, height] = LayoutSize();
   const Size box{width / 2 + width / 4, height / 5};
-  m_pDialogue = Add<Node>(
-      {.at = {width / 2, FitScale() * box.height / 2}, .z = 198, .scale = FitScale(), .visible = false});
+  const Vec2 place{width / 2, FitScale() * box.height / 2};
   // The town's lists have another picture of this name.
-  m_pDialogue->Add<Sprite>({.scale = 3}, LoadAtlas("Arian.plist").Get("button_a.png"));
-  m_pLine =
-      m_pDialogue->Add<Label>({}, "", TextStyle{.size = kLineSize, .box = box, .align = TextAlign::kLeft});
+  m_pDialogue = Add<Sprite>({.at = place, .z = 198, .scale = 3 * FitScale(), .visible = false},
+                            LoadAtlas("Arian.plist").Get("button_a.png"));
+  m_pLine = Add<Label>({.at = place, .z = 200, .scale = FitScale(), .visible = false}, "",
+                       TextStyle{.size = kLineSize, .box = box, .align = TextAlign::kLeft});
 }
 
 void Ending::InitButtons() {
@@ -89,6 +91,7 @@ void Ending::Update() {
 void Ending::OpenEyesFinish() {
   m_pStatue->Hide();
   m_pDialogue->Show();
+  m_pLine->Show();
   m_pNext->Show();
   Say(GAME_STATE_ENDING_TALK1);
 }
@@ -110,6 +113,7 @@ void Ending::NextTapped() {
 void Ending::BeginParade() {
   g_nGameState = GAME_STATE_ENDING_PARADE;
   m_pDialogue->Hide();
+  m_pLine->Hide();
   m_pNext->Hide();
   m_pHome->Show();
   StartParade(*this);

@@ -33,7 +33,7 @@ class Ending : public Layer {
   WakingStatue* m_pStatue = nullptr;
   Flyer* m_pRizezi = nullptr;
   Flyer* m_pTavin = nullptr;
-  Node* m_pDialogue = nullptr;
+  Sprite* m_pDialogue = nullptr;  // The window under the line.
   Label* m_pLine = nullptr;
   Menu* m_pNext = nullptr;
   Menu* m_pHome = nullptr;

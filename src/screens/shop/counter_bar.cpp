@@ -4,23 +4,32 @@
 #include "screens/fitting.h"
 
 namespace tavin {
+namespace {
 
-CounterBar::CounterBar() {
+constexpr int kIconZ = 5;
+constexpr int kStonesZ = 10;
+constexpr int kResourcesZ = 1;
+
+}  // namespace
+
+CounterBar::CounterBar(Node& layer, BatchNode& icons) {
   const float width = LayoutSize().width;
   const float iconHeight = FrameSize("ether7.png").height;
   const float iconY = LayoutSize().height - iconHeight / 2 - 10;
   const float labelY = LayoutSize().height - iconHeight / 1.5f;
-  const auto addCounter = [&](std::string_view icon, float iconX, float labelX,
+  const auto addCounter = [&](std::string_view icon, float iconX, float labelX, int z,
                               std::string_view font = kMainFont) {
-    Add<Sprite>({.at = {iconX, iconY}}, icon);
-    return Add<Label>({.at = {labelX, labelY}}, "", TextStyle{.size = 27, .font = font});
+    icons.Add<Sprite>({.at = {iconX, iconY}, .z = kIconZ}, icon);
+    return layer.Add<Label>({.at = {labelX, labelY}, .z = z}, "", TextStyle{.size = 27, .font = font});
   };
 
-  m_pStones = addCounter("magicstone2.png", 100, FrameSize("magicstone2.png").width + 150, kPlainFont);
-  m_pEther = addCounter("ether7.png", width / 2 - width / 3 + 100, width / 2 - width / 3 + 344);
-  m_pAnu = addCounter("anu7.png", width / 2 - 2 * FrameSize("anu7.png").width + 100, width / 2 + 206);
+  m_pStones =
+      addCounter("magicstone2.png", 100, FrameSize("magicstone2.png").width + 150, kStonesZ, kPlainFont);
+  m_pEther = addCounter("ether7.png", width / 2 - width / 3 + 100, width / 2 - width / 3 + 344, kResourcesZ);
+  m_pAnu =
+      addCounter("anu7.png", width / 2 - 2 * FrameSize("anu7.png").width + 100, width / 2 + 206, kResourcesZ);
   m_pQuark = addCounter("quaq7.png", width / 2 + width / 5 - FrameSize("quaq7.png").width + 200,
-                        width / 2 + width / 5 + 358);
+                        width / 2 + width / 5 + 358, kResourcesZ);
   SetResourceTTF();
 }
 

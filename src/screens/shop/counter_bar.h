@@ -1,13 +1,14 @@
-// The player's magic stones and resources, along the top of the shop.
+// The player's magic stones and resources, along the top of the shop. The icons lie in the icon sheet's batch
+// and the counters on the shop's layer, the stones over the screen's dimmer and the resources under it.
 #pragma once
 
 #include "core/engine.h"
 
 namespace tavin {
 
-class CounterBar : public Node {
+class CounterBar {
  public:
-  CounterBar();
+  CounterBar(Node& layer, BatchNode& icons);
 
   void SetResourceTTF();
 

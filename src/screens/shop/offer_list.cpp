@@ -9,6 +9,8 @@ namespace tavin {
 namespace {
 
 constexpr float kRowGap = 10;
+constexpr int kRowZ = 67;
+constexpr int kButtonZ = 70;
 
 float SmallPackX(float tab, float, float picture) { return tab - 30 + picture; }
 float LargePackX(float tab, float, float picture) { return tab / 2 + 30 + picture; }
@@ -38,18 +40,29 @@ constexpr std::array<Offer, kResourcePackages.size()> kResourceOffers{{
 const OfferPage kStonePage{"listback_magicstone_page.png", 180, kStoneOffers};
 const OfferPage kResourcePage{"listback_resources_page.png", 200, kResourceOffers};
 
-OfferList::OfferList(const OfferPage& page, const std::function<void(int offer)>& buy)
-    : m_pButtons(Add<Node>({.z = 1})) {
+OfferList::OfferList(Node& layer, const OfferPage& page, const std::function<void(int offer)>& buy) {
   const float tab = FrameSize("tab_disable.png").width;
   const Size row = FrameSize(page.rowFrame);
   const int count = static_cast<int>(page.offers.size());
   for (int index = 0; index < count; ++index) {
     const Offer& offer = page.offers[index];
     const float y = page.bottomRowY + static_cast<float>(count - 1 - index) * (row.height + kRowGap);
-    Add<Sprite>({.at = {tab + 30 + row.width / 2, y}}, page.rowFrame);
-    Add<Sprite>({.at = {offer.pictureX(tab, row.width, FrameSize(offer.picture).width), y}}, offer.picture);
-    m_pButtons->Add<Menu>({.at = {tab / 2 + row.width, y}}, offer.button, [buy, index] { buy(index); });
+    m_rows.push_back(layer.Add<Sprite>({.at = {tab + 30 + row.width / 2, y}, .z = kRowZ}, page.rowFrame));
+    m_rows.push_back(layer.Add<Sprite>(
+        {.at = {offer.pictureX(tab, row.width, FrameSize(offer.picture).width), y}, .z = kRowZ},
+        offer.picture));
+    m_buttons.push_back(layer.Add<Menu>({.at = {tab / 2 + row.width, y}, .z = kButtonZ}, offer.button,
+                                        [buy, index] { buy(index); }));
   }
+}
+
+void OfferList::SetVisible(bool visible) {
+  for (Node* row : m_rows) row->SetVisible(visible);
+  SetButtonsVisible(visible);
+}
+
+void OfferList::SetButtonsVisible(bool visible) {
+  for (Node* button : m_buttons) button->SetVisible(visible);
 }
 
 }  // namespace tavin

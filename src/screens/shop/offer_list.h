@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/engine.h"
 
@@ -26,14 +27,18 @@ struct OfferPage {
 extern const OfferPage kStonePage;
 extern const OfferPage kResourcePage;
 
-class OfferList : public Node {
+// The rows and their pictures lie on the shop's layer under the price buttons.
+class OfferList {
  public:
-  OfferList(const OfferPage& page, const std::function<void(int offer)>& buy);
+  OfferList(Node& layer, const OfferPage& page, const std::function<void(int offer)>& buy);
 
-  void SetButtonsVisible(bool visible) { m_pButtons->SetVisible(visible); }
+  // Rows, pictures and buttons.
+  void SetVisible(bool visible);
+  void SetButtonsVisible(bool visible);
 
  private:
-  Node* m_pButtons;
+  std::vector<Node*> m_rows;  // With their pictures.
+  std::vector<Node*> m_buttons;
 };
 
 }  // namespace tavin

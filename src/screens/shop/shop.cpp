@@ -70,20 +70,16 @@ KShop::KShop() : FittedLayer("KShop") {
   g_bOnReplace = g_bReplaceSceneClick = false;
   g_nCurrentMSG = GAME_MSG_NONE;
   ReadShopFiles();
-  for (const std::string_view atlas : {"PLANET_ICON.plist", "SHOP_UI.plist", "DIALOG_UI.plist",
-                                       "OBJECT_UI.plist", "FieldMob114.plist", "EFFECT.plist"}) {
-    LoadAtlas(atlas);
-  }
-
   AddBackdrop(LoadPicture("bg5.jpg"));
-  Add<Sprite>({.at = LayoutSize().Center(), .z = 5, .scale = 1000}, "back_opacity50.png");
-  m_pCounters = Add<CounterBar>({.z = 10});
+  InitSheets();
+  InitIcon();
   InitTAB();
   InitPages();
+  InitSummon();
   InitButtons();
   InitInformation();
-  m_pMessageBox = Add<ShopMessageBox>(
-      {.z = 80, .visible = false}, [this] { OKClick(); }, [this] { NOClick(); });
+  m_pMessageBox = std::make_unique<ShopMessageBox>(
+      *this, [this] { OKClick(); }, [this] { NOClick(); });
 
   // The guide's summon step is done as soon as the player has found the shop.
   const bool sentByGuide = !g_bSummonHeroTutorial;
@@ -94,6 +90,22 @@ KShop::KShop() : FittedLayer("KShop") {
   OpenTab(sentByGuide ? kHeroTab : kStoneTab);
   ScheduleUpdate();
 }
+
+KShop::~KShop() = default;
+
+// The icons' sheet and the shop's own come first, at one depth, so that the dimmer of the shop's sheet lies
+// over the counters' icons: only the stones' counter stands above it.
+void KShop::InitSheets() {
+  m_pIcons = Add<BatchNode>({.z = 5}, "PLANET_ICON.plist");
+  auto* shopSheet = Add<BatchNode>({.z = 5}, "SHOP_UI.plist");
+  for (const std::string_view atlas :
+       {"DIALOG_UI.plist", "OBJECT_UI.plist", "FieldMob114.plist", "EFFECT.plist"}) {
+    LoadAtlas(atlas);
+  }
+  shopSheet->Add<Sprite>({.at = LayoutSize().Center(), .z = 5, .scale = 1000}, "back_opacity50.png");
+}
+
+void KShop::InitIcon() { m_pCounters = std::make_unique<CounterBar>(*this, *m_pIcons); }
 
 void KShop::InitTAB() {
   constexpr float kPanelScale = 10;
@@ -116,11 +128,15 @@ void KShop::InitTAB() {
 }
 
 void KShop::InitPages() {
-  m_pStoneList = Add<OfferList>({.z = 67}, kStonePage, [this](int pack) { BuyMagicStoneClick(pack); });
+  m_pStoneList =
+      std::make_unique<OfferList>(*this, kStonePage, [this](int pack) { BuyMagicStoneClick(pack); });
   m_pResourceList =
-      Add<OfferList>({.z = 67}, kResourcePage, [this](int package) { BuyResourceClick(package); });
-  m_pAltar = Add<SummonAltar>(
-      {.z = 70}, [this] { SummonClick(GAME_MSG_CONFIRM_HERO_SUMMON); },
+      std::make_unique<OfferList>(*this, kResourcePage, [this](int package) { BuyResourceClick(package); });
+}
+
+void KShop::InitSummon() {
+  m_pAltar = std::make_unique<SummonAltar>(
+      *this, [this] { SummonClick(GAME_MSG_CONFIRM_HERO_SUMMON); },
       [this] { SummonClick(GAME_MSG_CONFIRM_BROWNIE_SUMMON); });
 }
 
@@ -150,11 +166,19 @@ void KShop::ShowPurchaseTotal(std::string_view pattern, const DateTimeFileRecord
   m_pPurchaseTotal->SetText(StonesAndTime(pattern, g_nPurchaseMagicStone, lastPurchase));
 }
 
-void KShop::OpenTab(Tab tab) {
-  for (Sprite* shade : m_pTabShade) shade->SetVisible(shade != m_pTabShade[tab]);
-  m_pStoneList->SetVisible(tab == kStoneTab);
-  m_pResourceList->SetVisible(tab == kResourceTab);
+void KShop::ResetList() {
+  for (Sprite* shade : m_pTabShade) shade->Show();
+  m_pStoneList->SetVisible(false);
+  m_pResourceList->SetVisible(false);
   m_pAltar->Hide();
+}
+
+void KShop::OpenTab(Tab tab) {
+  ResetList();
+  m_openTab = tab;
+  m_pTabShade[tab]->Hide();
+  if (tab == kStoneTab) m_pStoneList->SetVisible(true);
+  if (tab == kResourceTab) m_pResourceList->SetVisible(true);
   if (tab == kHeroTab) m_pAltar->Open(Calling::kHero);
   if (tab == kBrownieTab) m_pAltar->Open(Calling::kBrownie);
 }
@@ -242,8 +266,9 @@ void KShop::EndMessage() {
 
 void KShop::SetButtonsVisible(bool visible) {
   m_pHome->SetVisible(visible);
-  m_pStoneList->SetButtonsVisible(visible);
-  m_pResourceList->SetButtonsVisible(visible);
+  // Only the open page's buttons, for the buttons of a page that isn't open stay hidden.
+  if (m_openTab == kStoneTab) m_pStoneList->SetButtonsVisible(visible);
+  if (m_openTab == kResourceTab) m_pResourceList->SetButtonsVisible(visible);
 }
 
 // Nothing is drawn or charged until the fire has burnt down, so leaving before then costs nothing.
@@ -255,6 +280,7 @@ void KShop::StartSummon(bool hasRoom, GAME_MSG ifFull) {
 void KShop::FireEffectFinish() {
   SeedRandomWithTime();
   const bool isHero = g_nCurrentMSG == GAME_MSG_CONFIRM_HERO_SUMMON;
+  if (!isHero && g_nCurrentMSG != GAME_MSG_CONFIRM_BROWNIE_SUMMON) return;
   if (const auto summoned = isHero ? SummonHero(RandomBelow) : SummonEngineer(RandomBelow)) {
     m_pCounters->SetResourceTTF();
     m_pAltar->Present(*summoned, isHero ? Calling::kHero : Calling::kBrownie);

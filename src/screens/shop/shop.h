@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "core/engine.h"
@@ -22,17 +23,24 @@ class SummonAltar;
 class KShop : public FittedLayer {
  public:
   KShop();
+  ~KShop() override;
 
  private:
   // From the bottom up.
   enum Tab { kBrownieTab, kHeroTab, kResourceTab, kStoneTab, kTabCount };
 
   // The screen.
+  void InitSheets();
+  void InitIcon();
   void InitTAB();
+  // The stones' and the resources' pages.
   void InitPages();
+  void InitSummon();
   void InitButtons();
   void InitInformation();
   void ShowPurchaseTotal(std::string_view pattern, const DateTimeFileRecord& lastPurchase);
+  // Shows no page, and every tab as not chosen.
+  void ResetList();
   void OpenTab(Tab tab);
   void HomeButtonClick();
   void PurchaseClick();
@@ -58,12 +66,14 @@ class KShop : public FittedLayer {
   void Update() override;
   void TakeDelivery(int pack);
 
+  BatchNode* m_pIcons = nullptr;
   std::array<Sprite*, kTabCount> m_pTabShade{};
-  OfferList* m_pStoneList = nullptr;
-  OfferList* m_pResourceList = nullptr;
-  SummonAltar* m_pAltar = nullptr;
-  CounterBar* m_pCounters = nullptr;
-  ShopMessageBox* m_pMessageBox = nullptr;
+  Tab m_openTab = kStoneTab;
+  std::unique_ptr<OfferList> m_pStoneList;
+  std::unique_ptr<OfferList> m_pResourceList;
+  std::unique_ptr<SummonAltar> m_pAltar;
+  std::unique_ptr<CounterBar> m_pCounters;
+  std::unique_ptr<ShopMessageBox> m_pMessageBox;
   Label* m_pPurchaseTotal = nullptr;
   Menu* m_pHome = nullptr;
 
