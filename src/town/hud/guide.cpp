@@ -71,15 +71,19 @@ void AddSummonHints(Node& parent) {
 
 }  // namespace
 
-Guide::Guide(Node& hud)
-    : m_pBehindMessages(AddStage(hud, {.z = 74})),
-      m_pAboveMessages(AddStage(hud, {.z = 198})),
-      m_pVornKaizerSprite(m_pBehindMessages->Add<Sprite>({}, "vornkaizer_bg.png")),
-      m_pTutorialDlgSprite(m_pAboveMessages->Add<Sprite>({.scale = kWindowScale}, kWindowFrame)),
-      m_pTutorialTTF(m_pAboveMessages->Add<Label>({}, "", SpeechStyle())),
-      m_pHints(m_pAboveMessages->Add<Node>({})),
-      m_pTutorialCursor(m_pAboveMessages->Add<Sprite>({}, kCursorFrame)) {
+Guide::Guide(Node& hud, Node& planet)
+    : m_pVornKaizerSprite(AddStage(hud, {.z = 74})->Add<Sprite>({}, "vornkaizer_bg.png")),
+      m_pTutorialDlgSprite(AddStage(hud, {.z = 198})->Add<Sprite>({.scale = kWindowScale}, kWindowFrame)),
+      m_pTutorialTTF(AddStage(hud, {.z = 199})->Add<Label>({}, "", SpeechStyle())),
+      m_pTutorialCursor(AddStage(hud, {.z = 200})->Add<Sprite>({}, kCursorFrame)),
+      m_pHints(AddStage(hud, {.z = 200})),
+      m_pHintsUnderPanel(AddStage(hud, {.z = 72})),
+      m_pHintsOnPlanet(AddStage(planet, {.z = 200})) {
   Clear();
+}
+
+void Guide::ClearHints() {
+  for (Node* hints : {m_pHints, m_pHintsUnderPanel, m_pHintsOnPlanet}) hints->RemoveAllChildren();
 }
 
 Size Guide::CursorSize() { return FrameSize(kCursorFrame); }
@@ -115,9 +119,10 @@ void Guide::ShowHints(Hints hints) {
     case Hints::kPet: return AddRow(parent, pets, top, 2);
     case Hints::kPetPage: return AddRow(parent, pets, top, 2, 2);
     case Hints::kCombine: return AddCombineHints(parent);
-    case Hints::kSummon: return AddSummonHints(parent);
+    case Hints::kSummon: return AddSummonHints(*m_pHintsOnPlanet);
     case Hints::kEquip:
-      return AddRow(parent, {"hero_Select01.png", "hero_Select02.png", "hero_Select03.png"}, top, 2);
+      return AddRow(*m_pHintsUnderPanel, {"hero_Select01.png", "hero_Select02.png", "hero_Select03.png"}, top,
+                    2);
   }
 }
 
@@ -132,7 +137,7 @@ void Guide::Point(Vec2 at, float degrees) {
 
 void Guide::MoveCursor(Vec2 at, float degrees) {
   m_pTutorialCursor->SetRotation(degrees);
-  m_pTutorialCursor->SetPosition(m_pAboveMessages->FromScreen(at));
+  m_pTutorialCursor->SetPosition(m_pTutorialCursor->Parent()->FromScreen(at));
 }
 
 void Guide::HideCursor() {

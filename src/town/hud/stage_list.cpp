@@ -64,9 +64,9 @@ StageList::StageList(MessageWindow& window, const KICon& dungeon, GuidedTutorial
     const Vec2 at{RowOffset((stage - 1) % kStagesInARow, std::min(stages, kStagesInARow), 220),
                   firstRow - row * 110};
     const bool cleared = IsCleared(dungeon, stage);
-    m_buttons.push_back(window.AddPopupButton(Format(cleared ? "clear s-%d" : "stage-%d", stage),
-                                              cleared ? kClearedStyle : kStageStyle, at,
-                                              [this, stage] { ChooseStage(stage); }));
+    m_buttons.push_back(window.AddPopupButton(
+        Format(cleared ? "clear s-%d" : "stage-%d", stage), cleared ? kClearedStyle : kStageStyle,
+        {.at = at, .z = MessageWindow::kPartZ}, [this, stage] { ChooseStage(stage); }));
   }
 }
 
@@ -76,12 +76,12 @@ void StageList::ChooseStage(int stage) {
   m_tutorial.StageChosen();
   Menu& button = *m_buttons[stage - 1];
   button.Hide();
-  m_window.Add<Sprite>({.at = button.Position()}, "popup_button_red.png");
+  m_window.Add<Sprite>({.at = button.Position(), .z = MessageWindow::kPopupZ}, "popup_button_red.png");
   DungeonEnterAni(button.Position());
 }
 
 void StageList::DungeonEnterAni(Vec2 at) {
-  auto* sparkle = m_window.Add<Sprite>({.at = at, .z = 2}, "dd1.png");
+  auto* sparkle = m_window.Add<Sprite>({.at = at, .z = MessageWindow::kEntryZ}, "dd1.png");
   sparkle->Run(Sequence(Animate(NumberedFrames("dd", 4), 0.2f), Call([this, sparkle] {
                           sparkle->Hide();
                           DungeonEnterAniFinish();
