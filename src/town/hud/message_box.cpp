@@ -207,7 +207,7 @@ void MessageBox::SetCombineHeroMSG() {
   if (candidates.empty()) return ShowDialogueBox(GAME_MSG_NO_SYNTHESIS_HERO);
 
   for (int place = 0; const int index : candidates) {
-    const float x = RowOffset(place++, kMaxCandidates, 220);
+    const float x = RowOffset(place++, kMaxCandidates, 230);
     const std::string portrait = HeroPortrait(g_pKHERO[index]);
     m_window.AddButton(portrait, portrait, {.at = {x, -15}, .z = MessageWindow::kPartZ},
                        OKBtnClick([&heroes, index] { heroes.SynthesizeWith(index); }));
