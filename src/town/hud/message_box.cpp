@@ -155,7 +155,6 @@ void MessageBox::SetObjectMenuMSG(GAME_MSG stageList) {
                               ShowDialogueBox(next);
                             }));
   }
-  m_window.Add<Sprite>(kPicture, PickedRow().m_strFrame);
   AddCloseButton();
 }
 
