@@ -36,37 +36,45 @@ void AddRow(Node& parent, Frames frames, float top, float drop, int skipped = 0)
 
 float WidthOf(std::string_view frame) { return FrameSize(frame).width; }
 
-Sprite* AddHint(Node& parent, std::string_view frame, double x, double drop, float scale = kHintScale) {
-  return parent.Add<Sprite>({.at = {x, kDesignSize.height - drop * FrameSize(frame).height}, .scale = scale},
-                            frame);
+float HeightOf(std::string_view frame) { return FrameSize(frame).height; }
+
+// At `drop` heights of `measure` below the top edge.
+Sprite* AddHint(Node& parent, std::string_view frame, double x, double drop, std::string_view measure = {},
+                float scale = kHintScale) {
+  const double y = kDesignSize.height - drop * HeightOf(measure.empty() ? frame : measure);
+  return parent.Add<Sprite>({.at = {x, y}, .scale = scale}, frame);
 }
 
+// The second card hangs by the first one's height.
 void AddPenHints(Node& parent) {
-  const float first = WidthOf("pen_go_a1.png");
-  const float second = first + WidthOf("pen_go_a2.png") + 10;
-  AddHint(parent, "pen_go_a1.png", 2 * first, 2);
-  AddHint(parent, "pen_go_a2.png", 2 * second, 2);
-  AddHint(parent, "pen_go_b1.png", 2 * (second + WidthOf("pen_go_b1.png")), 2)
+  const float w1 = WidthOf("pen_go_a1.png"), w2 = WidthOf("pen_go_a2.png"), w3 = WidthOf("pen_go_b1.png");
+  AddHint(parent, "pen_go_a1.png", 2 * w1, 2);
+  AddHint(parent, "pen_go_a2.png", 2 * (w1 + w2 + 10), 2, "pen_go_a1.png");
+  AddHint(parent, "pen_go_b1.png", 2 * (w1 + w2 + w3 + 10), 2)
       ->Run(RepeatForever(Animate(NumberedFrames("pen_go_b", 2), 0.3f)));
 }
 
-// Small and to the right, clear of the buildings that are to be combined. The three are of one size.
+// Small and to the right, clear of the buildings that are to be combined.
 void AddCombineHints(Node& parent) {
   constexpr float kScale = 1.3f;
-  const float width = WidthOf("Synthesis_a1.png");
-  AddHint(parent, "Synthesis_a1.png", 3.9 * (2 * width + 10), 1.5, kScale);
-  AddHint(parent, "Synthesis_a2.png", 2 * (4.9 * width + 20), 1.5, kScale);
-  AddHint(parent, "Synthesis_a3.png", 2 * (5.7 * width + 40), 1.5, kScale);
+  const float w1 = WidthOf("Synthesis_a1.png"), w2 = WidthOf("Synthesis_a2.png"),
+              w3 = WidthOf("Synthesis_a3.png");
+  AddHint(parent, "Synthesis_a1.png", 3.9 * (2 * w1 + 10), 1.5, {}, kScale);
+  AddHint(parent, "Synthesis_a2.png", 2 * (3.9 * w1 + w2 + 20), 1.5, {}, kScale);
+  AddHint(parent, "Synthesis_a3.png", 2 * (3.7 * w1 + w2 + w3 + 40), 1.5, {}, kScale);
 }
 
+// Under the heroes' row, the brownies' two cards, each placed by its own width and by the height of the hero
+// card above it.
 void AddSummonHints(Node& parent) {
-  const float top = kDesignSize.height;
   AddRow(parent,
          {"hero_Summons01.png", "hero_Summons02.png", "hero_Summons03.png", "hero_Summons04.png",
           "hero_Summons05.png"},
-         top, 2);
-  AddRow(parent, {"brauni_Summons02.png", "brauni_Summons03.png"},
-         top - 4 * FrameSize("hero_Summons01.png").height, 0);
+         kDesignSize.height, 2);
+  AddHint(parent, "brauni_Summons02.png", 2 * (2 * WidthOf("brauni_Summons02.png") + 10), 4,
+          "hero_Summons01.png");
+  AddHint(parent, "brauni_Summons03.png", 2 * (3 * WidthOf("brauni_Summons03.png") + 20), 4,
+          "hero_Summons02.png");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "town/hud/stage_list.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/flow.h"
 #include "core/progress.h"
