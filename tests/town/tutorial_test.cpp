@@ -418,6 +418,31 @@ TEST_F(TutorialTest, TheStagesOfAGateStandOverHisWordsAndHeStaysThroughTheEntry)
   WaitForScene("KDungeon");
 }
 
+// The summon step's cards lie on the planet, under the counters, and grow with it; the equip step's lie under
+// the hero window's parts.
+TEST_F(TutorialTest, TheSummonCardsLieOnThePlanetAndTheEquipCardsUnderTheHeroPanel) {
+  Start([] { g_bSummonHeroTutorial = false; });
+  const std::vector<Sighting> sightings = OnScreen();
+  const auto drawnAt = [&](std::string_view frame) {
+    return std::ranges::find(sightings, std::optional<std::string>(frame), &Sighting::frame) -
+           sightings.begin();
+  };
+  EXPECT_LT(drawnAt("hero_Summons01.png"), drawnAt("icon_wakeup.png"));
+  EXPECT_LT(drawnAt("brauni_Summons03.png"), drawnAt("magicstone2.png"));
+  const Rect before = Find("hero_Summons03.png");
+  Pinch({960, 540}, 100, 400);
+  EXPECT_GT(Find("hero_Summons03.png").size.width, before.size.width * 1.2f);
+
+  Start([] { g_bEquipHeroTutorial = false; });
+  OpenList(VIEW_STATE_HERO);
+  const std::vector<Sighting> panel = OnScreen();
+  const auto first = [&](std::string_view frame) {
+    return std::ranges::find(panel, std::optional<std::string>(frame), &Sighting::frame) - panel.begin();
+  };
+  EXPECT_LT(first("hero_Select01.png"), first("vornkaizer_bg.png"));
+  EXPECT_GT(first("hero_Select01.png"), first("champequip_disablelayer.png"));
+}
+
 // Where a step puts the cursor it stays, until the up button moves it on to the button that the step needs.
 TEST_F(TutorialTest, TheCursorStandsLeftOfTheButtonThatItMeans) {
   const auto cursorAt = [&] {
