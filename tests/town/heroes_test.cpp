@@ -1,5 +1,6 @@
 // The hero page: slots, sale and synthesis.
 #include "town/hud/hero_panel.h"
+#include "town/hud/texts.h"
 #include "town/town_test.h"
 
 namespace tavin {
@@ -136,6 +137,30 @@ TEST_F(HeroesTest, SynthesisUsesUpATwinUntilTheCapIsReached) {
   LaunchToTown();
   EXPECT_EQ(g_pKHERO[7].m_nHeroMaxLevel, cap);
   EXPECT_EQ(g_nHeroNum, 8);
+}
+
+// The question's text runs the window's width less 80, and the candidates' levels are 60 points, apart, and
+// never shrunk to fit.
+TEST_F(HeroesTest, TheSynthesisQuestionShowsItsTextAndLevelsAtTheirFullSize) {
+  StartWith({1, 1, 1, 1, 1, 1}, [] {
+    for (int hero = 0; hero < 6; ++hero) g_pKHERO[hero].m_nLevel = 195 + hero;
+    g_nSlotHeroID = {0, -1, -1};
+  });
+  TapSlot(0);
+  Tap("button_compose.png");
+  const float room = FrameSize("window_messege.png").width - 80;
+  const Rect text = Find(town_text::kChooseCandidate);
+  EXPECT_LE(text.size.width, room);
+  EXPECT_GT(text.size.width, room - 60) << "its longest line takes nearly the whole box";
+
+  std::vector<Rect> levels;
+  for (int level = 196; level <= 200; ++level) levels.push_back(Find(Format("LV %d", level)));
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    EXPECT_GT(levels[k].size.width, 160) << "as wide as 60 points make it";
+    if (k > 0) {
+      EXPECT_LT(levels[k - 1].Right(), levels[k].Left());
+    }
+  }
 }
 
 TEST_F(HeroesTest, TheListScrollsFromADragThatStartsOnAPortrait) {

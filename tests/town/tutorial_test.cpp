@@ -91,10 +91,17 @@ class TutorialTest : public TownTest {
           "ether7.png", "anu7.png", "quaq7.png", "button.png", "buy_button_archer.png"}) {
       std::ranges::copy(FindAll(name), std::back_inserter(targets));
     }
-    const Rect target = std::ranges::min(targets, {}, [&](const Rect& box) {
+    const auto distance = [&](const Rect& box) {
       return Distance(cursor, {std::clamp(cursor.x, box.Left(), box.Right()),
                                std::clamp(cursor.y, box.Bottom(), box.Top())});
-    });
+    };
+    const Rect target = std::ranges::min(targets, {}, distance);
+    // A cursor left where a closed page had put it points at nothing, and the bar's one button is the way on.
+    if (distance(target) > 2 * FrameSize("mousecursor_a1.png").height) {
+      if (!Sees("up.png")) return false;
+      Tap("up.png");
+      return true;
+    }
     ExpectUncovered(target.Center());
     Tap(target.Center());
     Wait(900);
@@ -354,11 +361,11 @@ TEST_F(TutorialTest, EachStepSetsTheGuideHisWordsAndTheirWindowWhereTheyBelong) 
     expectLayout(layout);
   }
 
-  // The words stay where they were when the window comes down for the next resource.
+  // For the next resource the words come down with the window.
   Start([] { g_bPickResourceTutorial = false; });
   Tap("ether7.png");
   Wait(900);
-  expectLayout({"Now click Anu!", {onLeft, standing}, 2, width / 2 + width / 8, 3.7, 2});
+  expectLayout({"Now click Anu!", {onLeft, standing}, 2, width / 2 + width / 8, 2, 2});
 
   // Over the worker list he stands half out of the screen, as large as he was.
   Start([] {
@@ -373,6 +380,98 @@ TEST_F(TutorialTest, EachStepSetsTheGuideHisWordsAndTheirWindowWhereTheyBelong) 
                 width / 2 - width / 15,
                 quarter,
                 quarter});
+}
+
+// The box's window lies under the guide's window and words, and the stages that he speaks of lie over them.
+TEST_F(TutorialTest, TheStagesOfAGateStandOverHisWordsAndHeStaysThroughTheEntry) {
+  Start([] {
+    g_bEnterDungeonTutorial = false;
+    PutStack(kFirstGateUID, 1, kGatePlace);
+  });
+  LongPress(kGatePlace);
+  ASSERT_TRUE(SeesTextWith("Just click stage-1"));
+  const std::vector<Sighting> sightings = OnScreen();
+  const auto drawn = [&](std::string_view name) {
+    const auto found = std::ranges::find_if(sightings, [&](const Sighting& sighting) {
+      return sighting.frame == name || sighting.text == name ||
+             (sighting.text && sighting.text->starts_with(name) && name.size() > 20);
+    });
+    EXPECT_NE(found, sightings.end()) << name;
+    return found - sightings.begin();
+  };
+  const auto speech = drawn("button_dig_back.png");
+  const auto words = drawn("They became enemies under a curse");
+  EXPECT_LT(drawn("window_messege.png"), speech);
+  EXPECT_LT(speech, words);
+  for (int stage = 1; stage <= kNigrumStages; ++stage) EXPECT_LT(words, drawn(Format("stage-%d", stage)));
+  EXPECT_LT(words, drawn("DUNGEON LEVEL 1"));
+  EXPECT_LT(words, drawn("ESC2.png"));
+
+  Tap("stage-1");
+  EXPECT_TRUE(g_bEnterDungeonTutorial);
+  EXPECT_FALSE(g_bSynthesisTutorial);
+  Wait(700);
+  EXPECT_EQ(SceneName(), "KMainStage");
+  EXPECT_TRUE(Sees("vornkaizer_bg.png"));
+  EXPECT_TRUE(SeesTextWith("Just click stage-1"));
+  EXPECT_TRUE(Sees("dd4.png"));
+  WaitForScene("KDungeon");
+}
+
+// The summon step's cards lie on the planet, under the counters, and grow with it; the equip step's lie under
+// the hero window's parts.
+TEST_F(TutorialTest, TheSummonCardsLieOnThePlanetAndTheEquipCardsUnderTheHeroPanel) {
+  Start([] { g_bSummonHeroTutorial = false; });
+  const std::vector<Sighting> sightings = OnScreen();
+  const auto drawnAt = [&](std::string_view frame) {
+    return std::ranges::find(sightings, std::optional<std::string>(frame), &Sighting::frame) -
+           sightings.begin();
+  };
+  EXPECT_LT(drawnAt("hero_Summons01.png"), drawnAt("icon_wakeup.png"));
+  EXPECT_LT(drawnAt("brauni_Summons03.png"), drawnAt("magicstone2.png"));
+  const Rect before = Find("hero_Summons03.png");
+  Pinch({960, 540}, 100, 400);
+  EXPECT_GT(Find("hero_Summons03.png").size.width, before.size.width * 1.2f);
+
+  Start([] { g_bEquipHeroTutorial = false; });
+  OpenList(VIEW_STATE_HERO);
+  const std::vector<Sighting> panel = OnScreen();
+  const auto first = [&](std::string_view frame) {
+    return std::ranges::find(panel, std::optional<std::string>(frame), &Sighting::frame) - panel.begin();
+  };
+  EXPECT_LT(first("hero_Select01.png"), first("vornkaizer_bg.png"));
+  EXPECT_GT(first("hero_Select01.png"), first("champequip_disablelayer.png"));
+}
+
+// Where a step puts the cursor it stays, until the up button moves it on to the button that the step needs.
+TEST_F(TutorialTest, TheCursorStandsLeftOfTheButtonThatItMeans) {
+  const auto cursorAt = [&] {
+    return Find(Sees("mousecursor_a1.png") ? "mousecursor_a1.png" : "mousecursor_a2.png").Center();
+  };
+  const auto expectLeftOf = [&](std::string_view button) {
+    SCOPED_TRACE(button);
+    const Vec2 place = Find(button).Center() - Vec2{FrameSize("mousecursor_a1.png").width, 0};
+    EXPECT_NEAR(cursorAt().x, place.x, 1);
+    EXPECT_NEAR(cursorAt().y, place.y, 1);
+  };
+  struct Case {
+    bool* flag;
+    std::string_view unfolded;  // What the cursor moves to once the bar is open.
+  };
+  for (const auto& [flag, unfolded] :
+       {Case{&g_bSummonHeroTutorial, "shop.png"}, Case{&g_bEquipHeroTutorial, "inven.png"},
+        Case{&g_bPickOBJTutorial, "list.png"}}) {
+    Start([flag] { *flag = false; });
+    // The bar may open with the side; its down button lies where the up button does.
+    expectLeftOf(Sees("up.png") ? "up.png" : "down.png");
+    if (Sees("down.png")) Tap("down.png");
+    Tap("up.png");
+    expectLeftOf(unfolded);
+    const Vec2 pointed = cursorAt();
+    Tap("down.png");
+    Wait(500);
+    EXPECT_EQ(cursorAt(), pointed) << "it is not aimed again at the up button";
+  }
 }
 
 TEST_F(TutorialTest, ALostTutorialFileDoesNotStrandThePlayerOnTheBackSide) {

@@ -36,50 +36,62 @@ void AddRow(Node& parent, Frames frames, float top, float drop, int skipped = 0)
 
 float WidthOf(std::string_view frame) { return FrameSize(frame).width; }
 
-Sprite* AddHint(Node& parent, std::string_view frame, double x, double drop, float scale = kHintScale) {
-  return parent.Add<Sprite>({.at = {x, kDesignSize.height - drop * FrameSize(frame).height}, .scale = scale},
-                            frame);
+float HeightOf(std::string_view frame) { return FrameSize(frame).height; }
+
+// At `drop` heights of `measure` below the top edge.
+Sprite* AddHint(Node& parent, std::string_view frame, double x, double drop, std::string_view measure = {},
+                float scale = kHintScale) {
+  const double y = kDesignSize.height - drop * HeightOf(measure.empty() ? frame : measure);
+  return parent.Add<Sprite>({.at = {x, y}, .scale = scale}, frame);
 }
 
+// The second card hangs by the first one's height.
 void AddPenHints(Node& parent) {
-  const float first = WidthOf("pen_go_a1.png");
-  const float second = first + WidthOf("pen_go_a2.png") + 10;
-  AddHint(parent, "pen_go_a1.png", 2 * first, 2);
-  AddHint(parent, "pen_go_a2.png", 2 * second, 2);
-  AddHint(parent, "pen_go_b1.png", 2 * (second + WidthOf("pen_go_b1.png")), 2)
+  const float w1 = WidthOf("pen_go_a1.png"), w2 = WidthOf("pen_go_a2.png"), w3 = WidthOf("pen_go_b1.png");
+  AddHint(parent, "pen_go_a1.png", 2 * w1, 2);
+  AddHint(parent, "pen_go_a2.png", 2 * (w1 + w2 + 10), 2, "pen_go_a1.png");
+  AddHint(parent, "pen_go_b1.png", 2 * (w1 + w2 + w3 + 10), 2)
       ->Run(RepeatForever(Animate(NumberedFrames("pen_go_b", 2), 0.3f)));
 }
 
-// Small and to the right, clear of the buildings that are to be combined. The three are of one size.
+// Small and to the right, clear of the buildings that are to be combined.
 void AddCombineHints(Node& parent) {
   constexpr float kScale = 1.3f;
-  const float width = WidthOf("Synthesis_a1.png");
-  AddHint(parent, "Synthesis_a1.png", 3.9 * (2 * width + 10), 1.5, kScale);
-  AddHint(parent, "Synthesis_a2.png", 2 * (4.9 * width + 20), 1.5, kScale);
-  AddHint(parent, "Synthesis_a3.png", 2 * (5.7 * width + 40), 1.5, kScale);
+  const float w1 = WidthOf("Synthesis_a1.png"), w2 = WidthOf("Synthesis_a2.png"),
+              w3 = WidthOf("Synthesis_a3.png");
+  AddHint(parent, "Synthesis_a1.png", 3.9 * (2 * w1 + 10), 1.5, {}, kScale);
+  AddHint(parent, "Synthesis_a2.png", 2 * (3.9 * w1 + w2 + 20), 1.5, {}, kScale);
+  AddHint(parent, "Synthesis_a3.png", 2 * (3.7 * w1 + w2 + w3 + 40), 1.5, {}, kScale);
 }
 
+// Under the heroes' row, the brownies' two cards, each placed by its own width and by the height of the hero
+// card above it.
 void AddSummonHints(Node& parent) {
-  const float top = kDesignSize.height;
   AddRow(parent,
          {"hero_Summons01.png", "hero_Summons02.png", "hero_Summons03.png", "hero_Summons04.png",
           "hero_Summons05.png"},
-         top, 2);
-  AddRow(parent, {"brauni_Summons02.png", "brauni_Summons03.png"},
-         top - 4 * FrameSize("hero_Summons01.png").height, 0);
+         kDesignSize.height, 2);
+  AddHint(parent, "brauni_Summons02.png", 2 * (2 * WidthOf("brauni_Summons02.png") + 10), 4,
+          "hero_Summons01.png");
+  AddHint(parent, "brauni_Summons03.png", 2 * (3 * WidthOf("brauni_Summons03.png") + 20), 4,
+          "hero_Summons02.png");
 }
 
 }  // namespace
 
-Guide::Guide(Node& hud)
-    : m_pBehindMessages(AddStage(hud, {.z = 74})),
-      m_pAboveMessages(AddStage(hud, {.z = 198})),
-      m_pVornKaizerSprite(m_pBehindMessages->Add<Sprite>({}, "vornkaizer_bg.png")),
-      m_pTutorialDlgSprite(m_pAboveMessages->Add<Sprite>({.scale = kWindowScale}, kWindowFrame)),
-      m_pTutorialTTF(m_pAboveMessages->Add<Label>({}, "", SpeechStyle())),
-      m_pHints(m_pAboveMessages->Add<Node>({})),
-      m_pTutorialCursor(m_pAboveMessages->Add<Sprite>({}, kCursorFrame)) {
+Guide::Guide(Node& hud, Node& planet)
+    : m_pVornKaizerSprite(AddStage(hud, {.z = 74})->Add<Sprite>({}, "vornkaizer_bg.png")),
+      m_pTutorialDlgSprite(AddStage(hud, {.z = 198})->Add<Sprite>({.scale = kWindowScale}, kWindowFrame)),
+      m_pTutorialTTF(AddStage(hud, {.z = 199})->Add<Label>({}, "", SpeechStyle())),
+      m_pTutorialCursor(AddStage(hud, {.z = 200})->Add<Sprite>({}, kCursorFrame)),
+      m_pHints(AddStage(hud, {.z = 200})),
+      m_pHintsUnderPanel(AddStage(hud, {.z = 72})),
+      m_pHintsOnPlanet(AddStage(planet, {.z = 200})) {
   Clear();
+}
+
+void Guide::ClearHints() {
+  for (Node* hints : {m_pHints, m_pHintsUnderPanel, m_pHintsOnPlanet}) hints->RemoveAllChildren();
 }
 
 Size Guide::CursorSize() { return FrameSize(kCursorFrame); }
@@ -115,9 +127,10 @@ void Guide::ShowHints(Hints hints) {
     case Hints::kPet: return AddRow(parent, pets, top, 2);
     case Hints::kPetPage: return AddRow(parent, pets, top, 2, 2);
     case Hints::kCombine: return AddCombineHints(parent);
-    case Hints::kSummon: return AddSummonHints(parent);
+    case Hints::kSummon: return AddSummonHints(*m_pHintsOnPlanet);
     case Hints::kEquip:
-      return AddRow(parent, {"hero_Select01.png", "hero_Select02.png", "hero_Select03.png"}, top, 2);
+      return AddRow(*m_pHintsUnderPanel, {"hero_Select01.png", "hero_Select02.png", "hero_Select03.png"}, top,
+                    2);
   }
 }
 
@@ -132,7 +145,7 @@ void Guide::Point(Vec2 at, float degrees) {
 
 void Guide::MoveCursor(Vec2 at, float degrees) {
   m_pTutorialCursor->SetRotation(degrees);
-  m_pTutorialCursor->SetPosition(m_pAboveMessages->FromScreen(at));
+  m_pTutorialCursor->SetPosition(m_pTutorialCursor->Parent()->FromScreen(at));
 }
 
 void Guide::HideCursor() {

@@ -1,5 +1,9 @@
 // VornKaizer with his speech window, his pointing cursor and his rows of hint pictures. He shows what he is
 // told to; GuidedTutorial decides when.
+//
+// Each stands at its own depth over the HUD: he at 74, his window at 198, his words at 199, the cursor and
+// most hints at 200, the cards of the equip step at 72 under the hero window's parts. The cards of the summon
+// step lie on the planet at 200, and move and zoom with it.
 #pragma once
 
 #include <string_view>
@@ -37,30 +41,31 @@ enum class Hints {
 
 class Guide {
  public:
-  explicit Guide(Node& hud);
+  Guide(Node& hud, Node& planet);
 
   void Say(std::string_view text, const Stance& stance);
   void ShowHints(Hints hints);
-  void ClearHints() { m_pHints->RemoveAllChildren(); }
+  void ClearHints();
 
   // To a point on the screen. At 0 degrees the cursor points up.
   void Point(Vec2 at, float degrees);
   // The same, without showing it.
   void MoveCursor(Vec2 at, float degrees);
   void HideCursor();
+  float CursorRotation() const { return m_pTutorialCursor->Rotation(); }
   static Size CursorSize();
 
   // Takes everything away.
   void Clear();
 
  private:
-  Node* m_pBehindMessages;
-  Node* m_pAboveMessages;
   Sprite* m_pVornKaizerSprite;
   Sprite* m_pTutorialDlgSprite;
   Label* m_pTutorialTTF;
-  Node* m_pHints;
   Sprite* m_pTutorialCursor;
+  Node* m_pHints;
+  Node* m_pHintsUnderPanel;
+  Node* m_pHintsOnPlanet;
 };
 
 }  // namespace tavin

@@ -24,7 +24,10 @@ HeroPanel::HeroPanel(KHUD& hud)
     : m_hud(hud),
       m_pPanel(AddStage(hud, {.z = 69, .visible = false})),
       m_pSlotContents(m_pPanel->Add<Node>({.z = 1})),
-      m_pPreview(m_pPanel->Add<Node>({.z = 1})) {
+      m_pPreview(m_pPanel->Add<Node>({.z = 1})),
+      m_pSlotMarker(AddStage(hud, {.z = 70, .visible = false})),
+      m_pRankBadge(AddStage(hud, {.z = 285, .visible = false})),
+      m_pRankSign(AddStage(hud, {.z = 286, .visible = false})) {
   for (int slot = 0; slot < kHeroSlots; ++slot) {
     AddListButton(*m_pPanel, {.at = SlotPosition(slot)}, "champequip_disablelayer.png",
                   [this, slot] { HeroSlotClick(slot); });
@@ -39,13 +42,13 @@ HeroPanel::HeroPanel(KHUD& hud)
 Vec2 HeroPanel::SlotPosition(int slot) { return kDesignSize.Center() + Vec2{-240 + 340 * slot, 175}; }
 
 void HeroPanel::Open() {
-  m_pPanel->Show();
+  for (Node* depth : {m_pPanel, m_pSlotMarker, m_pRankBadge, m_pRankSign}) depth->Show();
   Refresh();
 }
 
 void HeroPanel::CloseHeroTableView() {
-  m_pPanel->Hide();
-  m_pPreview->RemoveAllChildren();
+  for (Node* depth : {m_pPanel, m_pSlotMarker, m_pRankBadge, m_pRankSign}) depth->Hide();
+  ClearPreview();
   m_nSlotSelected.reset();
   Pick(std::nullopt);
 }
@@ -86,7 +89,7 @@ void HeroPanel::HeroSellClick() {
 void HeroPanel::SellPickedHero() {
   const int hero = *m_nSlectHeroARR;
   Pick(std::nullopt);
-  m_pPreview->RemoveAllChildren();
+  ClearPreview();
   SellHero(hero);
   Refresh();
 }
@@ -110,7 +113,7 @@ void HeroPanel::SetPreviewCharacter(int index) {
   const auto [width, height] = kDesignSize;
   const float x = width / 5.5f;
   Node& preview = *m_pPreview;
-  preview.RemoveAllChildren();
+  ClearPreview();
 
   const float pictureY = height / 1.82f + kPreviewScale * FrameSize(hero.m_strFrame).height / 2 + 20;
   preview.Add<Sprite>({.at = {x, pictureY}, .scale = kPreviewScale}, hero.m_strFrame);
@@ -127,20 +130,26 @@ void HeroPanel::SetPreviewCharacter(int index) {
   preview.Add<Label>({.at = {x, middle - 410}}, hero.m_strSubText, kNote);
 }
 
+void HeroPanel::ClearPreview() {
+  for (Node* part : {m_pPreview, m_pRankBadge, m_pRankSign}) part->RemoveAllChildren();
+}
+
+// The badge and its sign stand over everything of the town but the summon's, at 285 and 286.
 void HeroPanel::AddRank(const Human& hero, const Label& name) {
   const Rating rating = HeroRating(hero.m_nType, hero.m_nClassNo);
   const Size size = FrameSize("rank_s2.png");
   const Vec2 at = name.Position() + Vec2{-size.width, size.height};
-  m_pPreview->Add<Sprite>({.at = at, .scale = 1.3}, RankFrame("rank_%s2.png", rating.rank));
-  if (!rating.sign.empty()) AddText(*m_pPreview, {.at = at + Vec2{size.width / 4, 0}}, rating.sign, 100);
+  m_pRankBadge->Add<Sprite>({.at = at, .scale = 1.3}, RankFrame("rank_%s2.png", rating.rank));
+  if (!rating.sign.empty()) AddText(*m_pRankSign, {.at = at + Vec2{size.width / 4, 0}}, rating.sign, 100);
 }
 
 void HeroPanel::Refresh() {
   const float height = kDesignSize.height;
   Node& slots = *m_pSlotContents;
   slots.RemoveAllChildren();
+  m_pSlotMarker->RemoveAllChildren();
   if (m_nSlotSelected)
-    slots.Add<Sprite>({.at = SlotPosition(*m_nSlotSelected), .z = 1}, "champequip_enablelayer.png");
+    m_pSlotMarker->Add<Sprite>({.at = SlotPosition(*m_nSlotSelected)}, "champequip_enablelayer.png");
   for (int slot = 0; slot < kHeroSlots; ++slot) {
     if (g_nSlotHeroID[slot] < 0) continue;
     const Human& hero = g_pKHERO[g_nSlotHeroID[slot]];

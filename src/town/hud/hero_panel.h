@@ -38,6 +38,7 @@ class HeroPanel {
 
   void Pick(std::optional<int> hero);
   void SetPreviewCharacter(int hero);
+  void ClearPreview();
   void AddRank(const Human& hero, const Label& name);
   // Draws the slots and the list anew.
   void Refresh();
@@ -46,6 +47,10 @@ class HeroPanel {
   Node* m_pPanel;
   Node* m_pSlotContents;
   Node* m_pPreview;
+  // Parts that stand at depths of their own, over the panel.
+  Node* m_pSlotMarker;
+  Node* m_pRankBadge;
+  Node* m_pRankSign;
   std::optional<int> m_nSlotSelected;
   std::optional<int> m_nSlectHeroARR;  // The hero last tapped, in the list or in a slot.
 };

@@ -16,7 +16,8 @@
 namespace tavin {
 namespace {
 
-constexpr Placement kPicture{.at = {0, 165}, .scale = 1.5};
+// The picture of what the message is about, in front of the window with OK and NO.
+constexpr Placement kPicture{.at = {0, 165}, .z = MessageWindow::kAnswerZ, .scale = 1.5};
 constexpr float kPriceRow = -78;
 constexpr std::string_view kStoneIcon = "magicstone2.png";
 
@@ -46,8 +47,7 @@ constexpr std::array kNotices{
 
 }  // namespace
 
-MessageBox::MessageBox(KHUD& hud)
-    : m_hud(hud), m_window(*hud.Add<MessageWindow>({.at = WinSize().Center(), .z = 150})) {}
+MessageBox::MessageBox(KHUD& hud) : m_hud(hud), m_window(hud) {}
 
 void MessageBox::Open(GAME_MSG message) {
   g_nCurrentMSG = message;
@@ -96,7 +96,9 @@ void MessageBox::ShowAccomplishment(const Accomplishment& done) {
   Open(done.message);
   m_window.AddMessage(done.text)->SetBox({800, 300});
   m_window.AddAmounts(done.reward, kRewardRow, done.listsZeros);
-  if (done.magicStone) m_window.Add<Sprite>(kPicture, kStoneIcon);
+  if (done.magicStone)
+    m_window.Add<Sprite>({.at = kPicture.at, .z = MessageWindow::kPartZ, .scale = kPicture.scale},
+                         kStoneIcon);
   AddCentredOK();
 }
 
@@ -132,7 +134,8 @@ void MessageBox::SetQuitMSG() {
 void MessageBox::SetStoneMSG(std::string_view text, int stones) {
   AddMagicStones(stones);
   SaveMagic();
-  const Sprite* icon = m_window.Add<Sprite>({.at = {0, 110}, .scale = kPicture.scale}, kStoneIcon);
+  const Sprite* icon =
+      m_window.Add<Sprite>({.at = {0, 110}, .z = MessageWindow::kPartZ, .scale = kPicture.scale}, kStoneIcon);
   m_window.AddMessage(text, MessageWindow::kTextPlace - Vec2{0, icon->Height() / 2});
   AddOK();
 }
@@ -146,13 +149,13 @@ void MessageBox::SetObjectMenuMSG(GAME_MSG stageList) {
   const int count = static_cast<int>(choices.size()) - first;
   for (int place = 0; place < count; ++place) {
     const auto [caption, message] = choices[first + place];
-    m_window.AddPopupButton(caption, {.size = 40, .outline = kInk}, {RowOffset(place, count, 280), -60},
+    m_window.AddPopupButton(caption, {.size = 40, .outline = kInk},
+                            {.at = {RowOffset(place, count, 280), -60}, .z = MessageWindow::kPopupZ},
                             OKBtnClick([this, holdsDungeon, next = message] {
                               if (holdsDungeon) m_hud.GetTutorial().DungeonMenuAnswered();
                               ShowDialogueBox(next);
                             }));
   }
-  m_window.Add<Sprite>(kPicture, PickedRow().m_strFrame);
   AddCloseButton();
 }
 
@@ -178,7 +181,7 @@ void MessageBox::SetDungeonMSG() {
   g_nGameState = GAME_STATE_STAGE_CHOICE;
   if (PickedRow().m_nKind != OBJ_KIND_NIGRUM_GATE) g_nDungeonType = DUNGEON_TYPE_FIELD_CHOICE;
   if (TroopCount() < 1) return ShowDialogueBox(GAME_MSG_OPEN_SOLDIER_LIST);
-  m_window.Add<StageList>({}, m_window, PickedRow(), m_hud.GetTutorial());
+  m_window.Add<StageList>({.z = MessageWindow::kPartZ}, m_window, PickedRow(), m_hud.GetTutorial());
   AddCloseButton();
 }
 
@@ -191,7 +194,8 @@ void MessageBox::SetRecruitMSG() {
 // The hero stands before the heap of resources that she fetches, whose number the picture bears to her right.
 void MessageBox::SetSellHeroMSG() {
   HeroPanel& heroes = m_hud.Heroes();
-  m_window.Add<Sprite>({.at = kPicture.at + Vec2{50, 0}}, "resources100000.png");
+  m_window.Add<Sprite>({.at = kPicture.at + Vec2{50, 0}, .z = MessageWindow::kAnswerZ},
+                       "resources100000.png");
   m_window.Add<Sprite>(kPicture, heroes.PickedHero().m_strFrame);
   m_window.AddMessage(town_text::kSellHero, MessageWindow::kTextPlace - Vec2{0, 40});
   AddOKAndNO([&heroes] { heroes.SellPickedHero(); });
@@ -203,11 +207,12 @@ void MessageBox::SetCombineHeroMSG() {
   if (candidates.empty()) return ShowDialogueBox(GAME_MSG_NO_SYNTHESIS_HERO);
 
   for (int place = 0; const int index : candidates) {
-    const float x = RowOffset(place++, kMaxCandidates, 220);
+    const float x = RowOffset(place++, kMaxCandidates, 230);
     const std::string portrait = HeroPortrait(g_pKHERO[index]);
-    m_window.AddButton(portrait, portrait, {x, -15},
+    m_window.AddButton(portrait, portrait, {.at = {x, -15}, .z = MessageWindow::kPartZ},
                        OKBtnClick([&heroes, index] { heroes.SynthesizeWith(index); }));
-    ShrinkToFit(*AddText(m_window, {.at = {x, -125}}, Format("LV %d", g_pKHERO[index].m_nLevel), 60), 160);
+    AddText(m_window.At(MessageWindow::kCaptionZ), {.at = {x, -125}},
+            Format("LV %d", g_pKHERO[index].m_nLevel), 60);
   }
   m_window.AddMessage(town_text::kChooseCandidate,
                       MessageWindow::kTextPlace + Vec2{0, MessageWindow::WindowSize().height / 4});
@@ -215,7 +220,7 @@ void MessageBox::SetCombineHeroMSG() {
 }
 
 void MessageBox::SetSynthesisMaxMSG() {
-  AddText(m_window, {}, town_text::kSynthesisMax, 50);
+  AddText(m_window.At(MessageWindow::kCaptionZ), {}, town_text::kSynthesisMax, 50);
   AddOK();
   AddCloseButton();
 }

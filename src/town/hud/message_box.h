@@ -52,7 +52,7 @@ class MessageBox {
   void DialogueCloseTapped();
 
   KHUD& m_hud;
-  MessageWindow& m_window;
+  MessageWindow m_window;
 };
 
 }  // namespace tavin

@@ -54,7 +54,10 @@ Resources Production() {
 }
 
 ResourceBar::ResourceBar(KHUD& hud)
-    : m_hud(hud), m_pAwakePop(hud.Add<Node>({.z = 5})), m_nLastTickTime(Common::GetCurrentTime()) {
+    : m_hud(hud),
+      m_pAwakePopIcons(hud.Add<Node>({.z = 5})),
+      m_pAwakePopLabels(hud.Add<Node>({.z = 1})),
+      m_nLastTickTime(Common::GetCurrentTime()) {
   InitResourceUI();
   SetResourceTTF();
 }
@@ -76,8 +79,8 @@ void ResourceBar::InitResourceUI() {
   }
 
   const auto addStanding = [this, x = width / 2 - width / 3](std::string_view icon, double y) {
-    m_pAwakePop->Add<Sprite>({.at = {100, y}}, icon);
-    return m_pAwakePop->Add<Plaque>({.at = {x, y}}, "0", kCounterTextSize);
+    m_pAwakePopIcons->Add<Sprite>({.at = {100, y}}, icon);
+    return m_pAwakePopLabels->Add<Plaque>({.at = {x, y}}, "0", kCounterTextSize);
   };
   m_awake.label = addStanding("icon_wakeup.png", height / 1.2);
   m_population.label = addStanding("people.png", height / 1.35);

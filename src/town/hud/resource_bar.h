@@ -27,8 +27,8 @@ class ResourceBar {
   void Update();
 
   // Awake points and population make way for the list window.
-  void ShowAwakePop() { m_pAwakePop->Show(); }
-  void CloseAwakePop() { m_pAwakePop->Hide(); }
+  void ShowAwakePop() { SetAwakePopVisible(true); }
+  void CloseAwakePop() { SetAwakePopVisible(false); }
 
   const Node& Button(ResourceKind kind) const { return *m_taps[kind].button; }
 
@@ -43,6 +43,10 @@ class ResourceBar {
   };
 
   void InitResourceUI();
+  void SetAwakePopVisible(bool visible) {
+    m_pAwakePopIcons->SetVisible(visible);
+    m_pAwakePopLabels->SetVisible(visible);
+  }
   void CheckResourceIncrease();
   void ResourceClick(ResourceKind kind);
   void ResourceClickFinish(ResourceKind kind);
@@ -50,7 +54,9 @@ class ResourceBar {
   void SetResourceTTF();
 
   KHUD& m_hud;
-  Node* m_pAwakePop;
+  // The icons stand at 5 and their labels at 1, as the other counters do.
+  Node* m_pAwakePopIcons;
+  Node* m_pAwakePopLabels;
   std::array<Tap, kResourceKinds> m_taps;
   std::array<Counter, kResourceKinds> m_totals;
   Counter m_stones, m_awake, m_population;

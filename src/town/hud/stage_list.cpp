@@ -1,7 +1,6 @@
 #include "town/hud/stage_list.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/flow.h"
 #include "core/progress.h"
@@ -64,28 +63,34 @@ StageList::StageList(MessageWindow& window, const KICon& dungeon, GuidedTutorial
     const Vec2 at{RowOffset((stage - 1) % kStagesInARow, std::min(stages, kStagesInARow), 220),
                   firstRow - row * 110};
     const bool cleared = IsCleared(dungeon, stage);
-    m_buttons.push_back(window.AddPopupButton(Format(cleared ? "clear s-%d" : "stage-%d", stage),
-                                              cleared ? kClearedStyle : kStageStyle, at,
-                                              [this, stage] { ChooseStage(stage); }));
+    m_buttons.push_back(window.AddPopupButton(
+        Format(cleared ? "clear s-%d" : "stage-%d", stage), cleared ? kClearedStyle : kStageStyle,
+        {.at = at, .z = MessageWindow::kPartZ}, [this, stage] { ChooseStage(stage); }));
   }
 }
 
+// A second stage tapped during the entry takes the marker and the sparkle over, and its stage is the one
+// entered when the first sparkle ends.
 void StageList::ChooseStage(int stage) {
-  if (std::exchange(m_entering, true)) return;
   SetDungeonGlobals(m_dungeon, stage);
   m_tutorial.StageChosen();
   Menu& button = *m_buttons[stage - 1];
   button.Hide();
-  m_window.Add<Sprite>({.at = button.Position()}, "popup_button_red.png");
+  if (!m_pMarker) {
+    m_pMarker = m_window.Add<Sprite>({.z = MessageWindow::kPopupZ}, "popup_button_red.png");
+    m_pSparkle = m_window.Add<Sprite>({.z = MessageWindow::kEntryZ, .visible = false}, "dd1.png");
+  }
+  m_pMarker->SetPosition(button.Position());
   DungeonEnterAni(button.Position());
 }
 
 void StageList::DungeonEnterAni(Vec2 at) {
-  auto* sparkle = m_window.Add<Sprite>({.at = at, .z = 2}, "dd1.png");
-  sparkle->Run(Sequence(Animate(NumberedFrames("dd", 4), 0.2f), Call([this, sparkle] {
-                          sparkle->Hide();
-                          DungeonEnterAniFinish();
-                        })));
+  m_pSparkle->SetPosition(at);
+  m_pSparkle->Run(Sequence(Animate(NumberedFrames("dd", 4), 0.2f), Call([this] {
+                             m_pSparkle->Hide();
+                             DungeonEnterAniFinish();
+                           })));
+  m_pSparkle->Show();
 }
 
 void StageList::DungeonEnterAniFinish() {

@@ -26,7 +26,8 @@ class StageList : public Node {
   const KICon& m_dungeon;
   GuidedTutorial& m_tutorial;
   std::vector<Menu*> m_buttons;
-  bool m_entering = false;
+  Sprite* m_pMarker = nullptr;   // On the stage that was chosen.
+  Sprite* m_pSparkle = nullptr;  // The entry, played over it.
 };
 
 }  // namespace tavin

@@ -44,7 +44,7 @@ constexpr Stance AtEdge(float textShift, float rise, float floor) {
 }  // namespace
 
 GuidedTutorial::GuidedTutorial(KHUD& hud)
-    : m_hud(hud), m_onFront(hud.Planet().Which() == kFrontSide), m_guide(hud) {}
+    : m_hud(hud), m_onFront(hud.Planet().Which() == kFrontSide), m_guide(hud, hud.Planet()) {}
 
 void GuidedTutorial::StartTutorial() {
   if (!m_onFront) return;
@@ -52,7 +52,10 @@ void GuidedTutorial::StartTutorial() {
     g_bSummonHeroTutorial = false;
     SaveTutorialFile();
   }
-  if (!g_bPickTileTutorial) return Begin(Step::kPaint);
+  if (!g_bPickTileTutorial) {
+    Begin(Step::kPaint);
+    return PointAt(EditBar::kUp, 45);
+  }
   if (!g_bEquipHeroTutorial) return SetEquipHeroTutorial();
   if (!g_bSummonHeroTutorial) return SetSummonTutorial();
   if (!g_bPetTutorial) return SetPetTutorial();
@@ -61,12 +64,12 @@ void GuidedTutorial::StartTutorial() {
   if (!g_bPickOBJTutorial) return SetBuildTutorial(town_text::kBuildResumed);
   if (!g_bEnterDungeonTutorial) return SetEnterDungeonTutorial();
   if (!g_bSynthesisTutorial) return SetSyethesisTutorial();
+  Begin(Step::kNone);
 }
 
 void GuidedTutorial::Begin(Step step) {
   m_step = step;
   m_guide.Clear();
-  m_bCursorAimed = true;
 }
 
 // Whichever step he was showing, the end of one sends him away with its hints; the step that it arms speaks
@@ -77,23 +80,20 @@ void GuidedTutorial::Finish(bool& flag) {
   Begin(Step::kNone);
 }
 
-void GuidedTutorial::HideCursor() {
-  m_bCursorAimed = false;
-  m_guide.HideCursor();
-}
-
 // The steps, as they appear on the planet.
 
 void GuidedTutorial::SetEquipHeroTutorial() {
   Begin(Step::kEquip);
   m_guide.Say(town_text::kEquip, OnLeft(kLarge, 1 / 9.0f));
   m_guide.ShowHints(Hints::kEquip);
+  PointAt(EditBar::kUp, 90);
 }
 
 void GuidedTutorial::SetSummonTutorial() {
   Begin(Step::kSummon);
   m_guide.Say(town_text::kSummon, Raised(OnLeft(kLarge, 1 / 9.0f), 2.2f, 2.2f));
   m_guide.ShowHints(Hints::kSummon);
+  PointAt(EditBar::kUp, 90);
 }
 
 void GuidedTutorial::SetPetTutorial() {
@@ -101,6 +101,7 @@ void GuidedTutorial::SetPetTutorial() {
   m_hud.Bar().ShowOnly(EditBar::kList);
   m_guide.Say(town_text::kPetWon, {.inset = 0.65, .scale = kLarge, .textShift = 1 / 8.0});
   m_guide.ShowHints(Hints::kPet);
+  PointAt(EditBar::kList, 45);
 }
 
 void GuidedTutorial::SetResourceTutorial(float guideScale) {
@@ -114,11 +115,13 @@ void GuidedTutorial::SetWorkerTutorial(float guideScale) {
   m_hud.Bar().ShowOnly(EditBar::kInventory);
   m_guide.Say(town_text::kBrownies, OnLeft(guideScale));
   m_guide.ShowHints(Hints::kBrownie);
+  PointAt(EditBar::kInventory, 45);
 }
 
 void GuidedTutorial::SetBuildTutorial(std::string_view text) {
   Begin(Step::kBuild);
   m_guide.Say(text, OnLeft(kLarge));
+  PointAt(EditBar::kUp, 45);
 }
 
 void GuidedTutorial::SetEnterDungeonTutorial() {
@@ -135,15 +138,20 @@ void GuidedTutorial::SetSyethesisTutorial() {
 
 // What the player does.
 
-// Here and below the earliest step comes first, since it is the one that bars the way to the others.
+// The cursor goes to the button that the armed step needs, now that the bar shows it. The paint step comes
+// first: until it ends the bar stays folded, and the shop and the inventory that the hero steps point at with
+// it, so that a player whose tutorial file was lost would find no way to the pen.
 void GuidedTutorial::BarUnfolded() {
   if (IsArmed(g_bPickTileTutorial)) {
     m_hud.Bar().ShowOnly(EditBar::kList);
     m_guide.Say(town_text::kWelcome, OnLeft(kKept));
-    m_bCursorAimed = true;
-  } else if (m_step == Step::kBuild) {
+    return PointAt(EditBar::kList, m_guide.CursorRotation());
+  }
+  if (IsArmed(g_bSummonHeroTutorial)) return PointAt(EditBar::kShop, 90);
+  if (IsArmed(g_bEquipHeroTutorial)) return PointAt(EditBar::kInventory, 90);
+  if (IsArmed(g_bPickOBJTutorial)) {
     m_guide.Say(town_text::kLocks, OnLeft(kLarge));
-    m_bCursorAimed = true;
+    PointAt(EditBar::kList, m_guide.CursorRotation());
   }
 }
 
@@ -151,14 +159,14 @@ void GuidedTutorial::OpenCatalogue() {
   ListWindow& lists = m_hud.Planet().Lists();
   if (IsArmed(g_bPickTileTutorial)) return lists.ShowNaturalObject();
   if (IsArmed(g_bPetTutorial)) {
-    HideCursor();
+    m_guide.HideCursor();
     // The last card, on the pink button, stays with the page.
     if (m_step == Step::kPet) m_guide.ShowHints(Hints::kPetPage);
     return lists.Show(VIEW_STATE_PET);
   }
   if (IsArmed(g_bPickOBJTutorial)) {
     m_guide.Say(town_text::kChooseResidence, OnRight(kKept));
-    HideCursor();
+    m_guide.HideCursor();
     m_guide.ShowHints(Hints::kBuild);
     return lists.Show(VIEW_STATE_OBJECT);
   }
@@ -169,9 +177,9 @@ void GuidedTutorial::OpenInventory() {
   ListWindow& lists = m_hud.Planet().Lists();
   const bool heroesFirst = IsArmed(g_bSummonHeroTutorial) || IsArmed(g_bEquipHeroTutorial);
   if (heroesFirst) {
-    HideCursor();
+    m_guide.HideCursor();
   } else if (IsArmed(g_bBaseWorkerTutorial)) {
-    HideCursor();
+    m_guide.HideCursor();
     if (m_step == Step::kWorker) m_guide.ShowHints(Hints::kBrownieList);
     m_guide.Say(town_text::kBuyBrownie, AtEdge(-1 / 15.0f, 0, 1 / 4.0f));
   }
@@ -221,8 +229,8 @@ void GuidedTutorial::ResourceCollected(ResourceKind kind) {
     return SetWorkerTutorial(kKept);
   }
   Begin(Step::kResources);
-  // The words stay where they were; only the window comes down.
-  m_guide.Say(kind == kEther ? town_text::kTapANU : town_text::kTapQuark, Raised(OnLeft(kKept), 3.7f, 2));
+  // The words come down with the window, to twice the cursor's height.
+  m_guide.Say(kind == kEther ? town_text::kTapANU : town_text::kTapQuark, OnLeft(kKept));
   PointAt(kind == kEther ? kANU : kQuark);
 }
 
@@ -258,11 +266,13 @@ void GuidedTutorial::DungeonMenuAnswered() {
   if (m_step == Step::kDungeon) m_guide.ClearHints();
 }
 
-// Like the equip step, this one can be ended on either side.
+// Like the equip step, this one can be ended on either side. Only the flags change: the guide stays with the
+// stage list through the entry, which the next scene ends.
 void GuidedTutorial::StageChosen() {
   if (g_bEnterDungeonTutorial) return;
   g_bSynthesisTutorial = false;
-  Finish(g_bEnterDungeonTutorial);
+  g_bEnterDungeonTutorial = true;
+  SaveTutorialFile();
 }
 
 // The guide takes his leave with the pet ("I will be back after you clear 5th stage..."): what is still armed
@@ -285,15 +295,17 @@ void GuidedTutorial::SetEquipTutorial() {
 // Following the player about.
 
 // What he says when a page or a message opens stays until he has something else to say: closing it brings
-// back nothing.
+// back nothing. The cursor too stays where it was put, but for following the pen while the paint step shows.
 void GuidedTutorial::Update() {
   if (!m_onFront) return;
   const VIEW_STATE view = m_hud.Planet().Lists().CurrentView();
   if (std::exchange(m_explainedView, view) != view) ExplainList(view);
   const GAME_MSG message = g_nCurrentMSG;
   if (std::exchange(m_explainedMessage, message) != message) ExplainMessage(message);
-  // Over a page the cursor stays where the page put it.
-  if (view == VIEW_STATE_NONE && m_bCursorAimed) AimCursor();
+  if (const Pen& pen = m_hud.Planet().GetPen(); m_step == Step::kPaint && pen.IsOut()) {
+    const Size cursor = Guide::CursorSize();
+    m_guide.MoveCursor(pen.Position() - Vec2{cursor.width / 2, cursor.height}, m_guide.CursorRotation());
+  }
 }
 
 void GuidedTutorial::ExplainList(VIEW_STATE view) {
@@ -319,29 +331,11 @@ void GuidedTutorial::ExplainMessage(GAME_MSG message) {
   }
 }
 
-void GuidedTutorial::AimCursor() {
-  switch (m_step) {
-    case Step::kPaint:
-      if (const Pen& pen = m_hud.Planet().GetPen(); pen.IsOut()) {
-        const Size cursor = Guide::CursorSize();
-        return m_guide.Point(pen.Position() - Vec2{cursor.width / 2, cursor.height}, 45);
-      }
-      return PointAt(EditBar::kList, 45);
-    case Step::kPet:
-    case Step::kBuild: return PointAt(EditBar::kList, 45);
-    case Step::kWorker: return PointAt(EditBar::kInventory, 45);
-    case Step::kEquip: return PointAt(EditBar::kInventory, 90);
-    case Step::kSummon: return PointAt(EditBar::kShop, 90);
-    default: return;
-  }
-}
-
-// While the button is folded away, the way to it is the one that unfolds the bar.
+// Just left of the button; for the inventory in the worker step, and only there, a cursor's height lower too.
 void GuidedTutorial::PointAt(EditBar::Button button, float degrees) {
-  const EditBar& bar = m_hud.Bar();
-  const Menu& target = bar.Get(bar.Get(button).IsVisible() ? button : EditBar::kUp);
   const Size cursor = Guide::CursorSize();
-  m_guide.Point(target.Position() - Vec2{cursor.width, m_step == Step::kWorker ? cursor.height : 0}, degrees);
+  const float drop = button == EditBar::kInventory && m_step == Step::kWorker ? cursor.height : 0;
+  m_guide.Point(m_hud.Bar().Get(button).Position() - Vec2{cursor.width, drop}, degrees);
 }
 
 void GuidedTutorial::PointAt(ResourceKind kind) {

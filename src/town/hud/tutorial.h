@@ -50,7 +50,6 @@ class GuidedTutorial {
   bool IsArmed(bool flag) const { return m_onFront && !flag; }
   void Begin(Step step);
   void Finish(bool& flag);
-  void HideCursor();
 
   void SetEquipHeroTutorial();
   void SetSummonTutorial();
@@ -63,7 +62,6 @@ class GuidedTutorial {
 
   void ExplainList(VIEW_STATE view);
   void ExplainMessage(GAME_MSG message);
-  void AimCursor();
   void PointAt(EditBar::Button button, float degrees);
   void PointAt(ResourceKind kind);
 
@@ -72,7 +70,6 @@ class GuidedTutorial {
   Step m_step = Step::kNone;  // The one on show.
   bool m_penExplained = false;
   Guide m_guide;
-  bool m_bCursorAimed = false;  // The cursor follows the step's button; false once a step has hidden it.
   VIEW_STATE m_explainedView = VIEW_STATE_NONE;
   GAME_MSG m_explainedMessage = GAME_MSG_NONE;
 };
