@@ -18,7 +18,7 @@ namespace tavin::battle {
 class KDungeonHUD;
 
 // From back to front. Each plane holds pictures of one atlas, and so costs one draw call.
-enum class Plane { kShadows, kBodies, kEffects, kSkills, kHits, kBars, kLabels, kCount };
+enum class Plane { kShadows, kBodies, kEffects, kSkills, kHits, kLabels, kBars, kCount };
 
 // What the player's army does differently on the two fields.
 struct FieldRules {

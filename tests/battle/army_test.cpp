@@ -45,6 +45,43 @@ TEST_P(ArmyTest, APetsGaugeStandsAsHighAsItsPicture) {
   }
 }
 
+// A label goes with its unit: the fallen carry theirs off the screen, however far the edge clamp would reach.
+TEST_P(ArmyTest, TheFallenTakeTheirLabelsOffTheScreen) {
+  Enlist({.soldiers = {5, 0, 0}, .heroes = {{kExceed, 5}, {kKajar, 5}}, .pet = {kParagon, 10}});
+  Fight(GetParam(), 15);
+  DisarmEnemies();
+  for (std::size_t index = 0; Enemy * enemy : Enemies()) {
+    if (index++ % 2 == 0) {
+      Slay(*enemy);
+    } else {
+      Toughen(*enemy);
+    }
+  }
+  Slay(HeroAt());
+  Slay(*Allies().LivingPet());
+  Wait(3000);
+  ASSERT_TRUE(Hud().IsFighting());
+  for (const std::string& text : Texts()) EXPECT_FALSE(text.ends_with("[0]")) << text;
+}
+
+// Every hit-point bar lies one depth above the labels, and so is drawn over all of them.
+TEST_P(ArmyTest, BarsDrawOverLabels) {
+  Enlist({.soldiers = {5, 5, 5}, .heroes = {{kExceed, 5}}, .pet = {kParagon, 10}});
+  Fight(GetParam());
+  const std::vector<Sighting> seen = OnScreen();
+  std::optional<std::size_t> lastLabel, firstBar;
+  for (std::size_t index = 0; index < seen.size(); ++index) {
+    const Sighting& sighting = seen[index];
+    if (sighting.text && sighting.text->ends_with("]")) lastLabel = index;
+    const bool bar =
+        sighting.frame && (*sighting.frame == "hpgauge_red.png" || *sighting.frame == "gauge_green.png" ||
+                           *sighting.frame == "number_gauge.png");
+    if (bar && !firstBar) firstBar = index;
+  }
+  ASSERT_TRUE(lastLabel && firstBar);
+  EXPECT_GT(*firstBar, *lastLabel);
+}
+
 TEST_P(ArmyTest, SearchesPreferTheUnclaimedAndTheEarlierGroup) {
   Enlist({.soldiers = {0, 0, 1}});
   Fight(GetParam());
