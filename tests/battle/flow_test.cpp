@@ -1,5 +1,6 @@
 // A battle's course, from the gate to the town, and what it leaves in the save files.
 #include "battle_fixture.h"
+#include "core/design_size.h"
 #include "core/economy.h"
 #include "core/progress.h"
 #include "core/saves.h"
@@ -189,6 +190,36 @@ TEST_F(FlowTest, AResultClosesTheRetreatQuestion) {
   FightToResult();
   EXPECT_FALSE(Sees("button_no2.png"));
   GoHome();
+}
+
+// On a taller screen the panels keep their scales and the signs their places by its height, the backdrop
+// still covers it, and the stage's name stays over every panel.
+TEST_F(FlowTest, TheResultPanelsKeepTheirScalesOnATallerScreen) {
+  Options().size = {kDesignSize.width, 1440};
+  Enlist({.soldiers = {5, 0, 0}});
+  for (const bool win : {true, false}) {
+    Fight(FieldKind::kNigrum);
+    win ? SlayEnemies() : SlayArmy();
+    EXPECT_EQ(FightToResult(), win);
+    const Size screen = WinSize();
+    const Rect backdrop = Find("background1.png");
+    EXPECT_FLOAT_EQ(backdrop.size.width, 12 * FrameSize("background1.png").width);
+    EXPECT_FLOAT_EQ(Find("background2.png").size.width, 10 * FrameSize("background2.png").width);
+    EXPECT_TRUE(backdrop.Contains({0, 0}) && backdrop.Contains({screen.width, screen.height}));
+    const Rect sign = Find(win ? "clear.png" : "fail.png");
+    EXPECT_NEAR(sign.Center().y, win ? screen.height - sign.size.height / 2 : screen.height / 1.22f, 0.5);
+
+    const std::vector<Sighting> seen = OnScreen();
+    const auto drawn = [&](std::string_view name) {
+      return std::ranges::find_if(
+                 seen,
+                 [&](const Sighting& sighting) { return sighting.frame == name || sighting.text == name; }) -
+             seen.begin();
+    };
+    const auto stageLabel = drawn(Format("%s %s%d", g_StrDungeonName, " stage ", g_nStageNum));
+    ASSERT_LT(stageLabel, std::ssize(seen));
+    EXPECT_GT(stageLabel, drawn(win ? "background3.png" : "background3_fail.png"));
+  }
 }
 
 TEST_F(FlowTest, TheLastResultCountsUntilThePanelStarts) {
