@@ -222,6 +222,15 @@ TEST_F(FlowTest, TheResultPanelsKeepTheirScalesOnATallerScreen) {
   }
 }
 
+// The roster's rows are spaced by the soldiers' icon; without soldiers every row lies on the panel's bottom
+// edge.
+TEST_F(FlowTest, WithoutSoldiersTheEnemyRowsLieOnThePanelsEdge) {
+  Enlist({.heroes = {{kExceed, 5}}});
+  Fight(FieldKind::kNigrum);
+  const Enemy& enemy = *Enemies().front();
+  EXPECT_NEAR(Find(Format("LV %d %s", enemy.m_nLevel, enemy.m_strName)).Center().y, 0, 0.5);
+}
+
 TEST_F(FlowTest, TheLastResultCountsUntilThePanelStarts) {
   Enlist({.soldiers = {1, 0, 0}});
   Fight(FieldKind::kNigrum);
