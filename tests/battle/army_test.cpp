@@ -82,6 +82,27 @@ TEST_P(ArmyTest, BarsDrawOverLabels) {
   EXPECT_GT(*firstBar, *lastLabel);
 }
 
+// On the Nigrum field the pet's shadow lies as deep as a hero's until the fight begins, and then under its
+// feet as on the boss field.
+TEST_P(ArmyTest, APetsShadowLiesUnderItOnceTheFightBegins) {
+  Enlist({.pet = {kDraco, 10}});
+  GetParam() == FieldKind::kNigrum ? EnterGate(3, 1) : EnterBosses(kCottage, 1, {kMeleeBoss, 0, 0});
+  const auto shadowY = [&](const Pet& pet) {
+    for (const Sighting& sighting : OnScreen()) {
+      if (sighting.frame == "shadow.png" && std::abs(sighting.box.Center().x - pet.Position().x) < 0.5)
+        return sighting.box.Center().y;
+    }
+    return -1.0f;
+  };
+  const Pet& pet = *Allies().LivingPet();
+  const float underFeet = pet.Position().y - pet.Height() / 2 * pet.m_fScale;
+  const float first = GetParam() == FieldKind::kNigrum ? pet.Position().y - pet.Height() * 0.75f : underFeet;
+  EXPECT_NEAR(shadowY(pet), first, 0.5);
+  WaitForFight();
+  Wait(20);
+  EXPECT_NEAR(shadowY(pet), underFeet, 0.5);
+}
+
 TEST_P(ArmyTest, SearchesPreferTheUnclaimedAndTheEarlierGroup) {
   Enlist({.soldiers = {0, 0, 1}});
   Fight(GetParam());
