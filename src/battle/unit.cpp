@@ -23,9 +23,15 @@ bool IsOnScreen(const Rect& box) {
   return box.Right() > 0 && box.Left() < screen.width && box.Top() > 0 && box.Bottom() < screen.height;
 }
 
+// Whether a label at `place` is cut by the screen's edges, though some of it shows.
+bool IsCut(Vec2 place, float width) {
+  const float half = width / 2;
+  const float right = WinSize().width;
+  return (place.x < half || place.x > right - half) && IsOnScreen({{place.x - half, place.y}, {width, 1}});
+}
+
 Vec2 OnScreen(Vec2 place, float width) {
   const float half = width / 2;
-  if (!IsOnScreen({{place.x - half, place.y}, {width, 1}})) return place;
   place.x = std::max(std::min(place.x, WinSize().width - half), half);
   return place;
 }
@@ -127,8 +133,9 @@ void Unit::PlaceGauge(float labelRise, float barRise, std::string_view caption) 
     if (m_pHPTTF->Text().size() != oldLength) m_labelWidth = m_pHPTTF->Width();
   }
   const Vec2 place = Above(labelRise);
-  const bool inSight = !IsDead() && m_pBody->IsVisible() && IsOnScreen(m_pBody->BoundingBox());
-  m_pHPTTF->SetPosition(inSight ? OnScreen(place, m_labelWidth) : place);
+  const bool bringIn =
+      IsCut(place, m_labelWidth) && !IsDead() && m_pBody->IsVisible() && IsOnScreen(m_pBody->BoundingBox());
+  m_pHPTTF->SetPosition(bringIn ? OnScreen(place, m_labelWidth) : place);
   m_pHPProgress->SetPosition(Above(barRise));
 }
 
