@@ -51,8 +51,8 @@ void Unit::AddShadow(float drop, float scale) {
   SortBody();
 }
 
-void Unit::AddGauge(std::string_view barFrame, Color labelColor, Color outline) {
-  m_pHPTTF = m_field.On(Plane::kLabels)
+void Unit::AddGauge(std::string_view barFrame, Color labelColor, Color outline, Plane labelPlane) {
+  m_pHPTTF = m_field.On(labelPlane)
                  .Add<Label>({}, "0", TextStyle{.size = kLabelSize, .color = labelColor, .outline = outline});
   m_pHPProgress =
       m_field.On(Plane::kBars)

@@ -84,6 +84,53 @@ TEST_P(ArmyTest, BarsDrawOverLabels) {
 
 // On the Nigrum field the pet's shadow lies as deep as a hero's until the fight begins, and then under its
 // feet as on the boss field.
+// Hits and labels lie at one depth and draw in the order in which they were made: a Nigrum's hit under the
+// labels, a boss's and a hero's over them, and the pet's label over the heroes' hits.
+TEST_P(ArmyTest, HitsAndLabelsDrawInTheOrderInWhichTheyWereMade) {
+  Enlist({.soldiers = {1, 0, 0}, .heroes = {{kExceed, 5}}, .pet = {kRagon, 10}});
+  Fight(GetParam());
+  ToughenEnemies();
+  DisarmEnemies();
+  Hero& hero = HeroAt();
+  Enemy& enemy = *Enemies().front();
+  const int effect = hero.m_nDamageEffect;
+  enemy.SetHP(1, 0, effect);
+  hero.SetDamageEffect(effect);
+  const Pet& pet = *Allies().LivingPet();
+  Wait(20);
+
+  const std::vector<Sighting> seen = OnScreen();
+  const auto labelOf = [&](const Unit& unit) {
+    const std::string caption =
+        GetParam() == FieldKind::kBoss && &unit == &enemy ? "L%d%s[%llu]" : "LV%d%s[%llu]";
+    const std::string text = Format(caption, unit.m_nLevel, unit.m_strName, unit.m_llHP);
+    return std::ranges::find(seen, std::optional(text), &Sighting::text) - seen.begin();
+  };
+  const std::string frame = g_pKEFFECT[FindEffectUID(effect)].m_strFrames[0];
+  const auto hitOn = [&](const Unit& unit) {
+    return std::ranges::min_element(seen, {},
+                                    [&](const Sighting& sighting) {
+                                      return sighting.frame == frame
+                                                 ? std::abs(sighting.box.Center().x - unit.Position().x)
+                                                 : 1e9f;
+                                    }) -
+           seen.begin();
+  };
+  ASSERT_LT(labelOf(enemy), std::ssize(seen));
+  ASSERT_LT(labelOf(hero), std::ssize(seen));
+  ASSERT_LT(labelOf(pet), std::ssize(seen));
+  ASSERT_EQ(seen[hitOn(enemy)].frame, frame);
+  ASSERT_EQ(seen[hitOn(hero)].frame, frame);
+  if (GetParam() == FieldKind::kNigrum) {
+    EXPECT_LT(hitOn(enemy), labelOf(enemy));
+  } else {
+    EXPECT_GT(hitOn(enemy), labelOf(enemy));
+  }
+  EXPECT_GT(hitOn(hero), labelOf(enemy));
+  EXPECT_GT(hitOn(hero), labelOf(hero));
+  EXPECT_GT(labelOf(pet), hitOn(hero));
+}
+
 TEST_P(ArmyTest, APetsShadowLiesUnderItOnceTheFightBegins) {
   Enlist({.pet = {kDraco, 10}});
   GetParam() == FieldKind::kNigrum ? EnterGate(3, 1) : EnterBosses(kCottage, 1, {kMeleeBoss, 0, 0});

@@ -30,8 +30,8 @@ Boss::Boss(BattleField& field, const Human& record, int row, int col)
 
   AddBody(m_strFrame, DrawPlace(), m_fScale);
   AddShadow(ShadowDrop(), ScaledWidth() / FrameSize("shadow.png").width);
-  AddGauge("hpgauge_red.png", m_traits.labelColor, kPaper);
-  AddEffects(m_nDebuffEffect);
+  AddGauge("hpgauge_red.png", m_traits.labelColor, kPaper, Plane::kLabels);
+  AddEffects(m_nDebuffEffect, Plane::kLateHits);
   Sway(-m_traits.swayDegrees);
 }
 
