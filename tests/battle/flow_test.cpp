@@ -231,6 +231,20 @@ TEST_F(FlowTest, WithoutSoldiersTheEnemyRowsLieOnThePanelsEdge) {
   EXPECT_NEAR(Find(Format("LV %d %s", enemy.m_nLevel, enemy.m_strName)).Center().y, 0, 0.5);
 }
 
+// The news of a new pet stands its doubled picture by the picture's own height, and the text under it.
+TEST_F(FlowTest, APetsNewsKeepsItsTextUnderItsPicture) {
+  Enlist({.soldiers = {5, 0, 0}});
+  Fight(FieldKind::kBoss);
+  SlayEnemies();
+  ASSERT_TRUE(FightToResult());
+  const std::string& frame = FindHumanRow(kDraco)->m_strFrame;
+  const float middle = WinSize().height / 2;
+  const float height = FrameSize(frame).height;
+  EXPECT_NEAR(Find(frame).Center().y, middle + height / 2, 0.5);
+  EXPECT_NEAR(Find("Draco joined you as colleague to help you from now on!").Center().y, middle - height,
+              0.5);
+}
+
 TEST_F(FlowTest, TheLastResultCountsUntilThePanelStarts) {
   Enlist({.soldiers = {1, 0, 0}});
   Fight(FieldKind::kNigrum);

@@ -92,10 +92,10 @@ void BattleDialog::ShowPet(GAME_MSG message) {
   const Human* form = FindHumanRow(g_nPetFormID[entry / kPetForms][entry % kPetForms]);
   const std::string_view frame = form ? std::string_view(form->m_strFrame) : "";
   const PetNews& news = kPetNews[entry];
-  // Placed by the picture's own height, before it is scaled.
-  const float rise = FrameSize(frame).height / 2;
-  Show<Sprite>({.at = FromCenter(0, rise), .z = kPetZ, .scale = news.pictureScale}, frame);
-  ShowText(news.text, rise);
+  // The picture is placed by its height before it is scaled, and the text under it by its height after.
+  const float height = FrameSize(frame).height;
+  Show<Sprite>({.at = FromCenter(0, height / 2), .z = kPetZ, .scale = news.pictureScale}, frame);
+  ShowText(news.text, height * news.pictureScale / 2);
 }
 
 void BattleDialog::ShowText(std::string_view text, float drop) {
