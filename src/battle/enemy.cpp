@@ -14,8 +14,8 @@ constexpr int kDotInterval = 100;
 
 }  // namespace
 
-void Enemy::AddEffects(int debuffPicture) {
-  m_pDamageEffect = m_field.AddEffect(Plane::kHits, m_nDamageEffect);
+void Enemy::AddEffects(int debuffPicture, Plane hitPlane) {
+  m_pDamageEffect = m_field.AddEffect(hitPlane, m_nDamageEffect);
   m_pDebufEffect = m_field.AddEffect(Plane::kEffects, debuffPicture);
   m_pWeaponEffect = m_field.AddEffect(Plane::kEffects, m_nWeaponEffect);
   m_pNormalExploreEffect = m_field.AddEffect(Plane::kEffects, m_nNormalExploreEffect);

@@ -46,7 +46,8 @@ class Enemy : public Unit {
  protected:
   using Unit::Unit;
 
-  void AddEffects(int debuffPicture);
+  // Its hit shows on `hitPlane`.
+  void AddEffects(int debuffPicture, Plane hitPlane);
   // Null once it has let go of its target.
   Ally* Target() const;
   // Starts a new interval, after which it may attack again.

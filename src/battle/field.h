@@ -18,7 +18,22 @@ namespace tavin::battle {
 class KDungeonHUD;
 
 // From back to front. Each plane holds pictures of one atlas, and so costs one draw call.
-enum class Plane { kShadows, kBodies, kEffects, kSkills, kHits, kBars, kLabels, kCount };
+//
+// Hits and labels lie at one depth, so they draw in the order in which they were made: the enemies first,
+// each Nigrum's hit before its label and each boss's after it, then the heroes' labels before their hits, and
+// last the pet's and the creatures' labels. The bars lie one depth above them all.
+enum class Plane {
+  kShadows,
+  kBodies,
+  kEffects,
+  kSkills,
+  kHits,
+  kLabels,
+  kLateHits,
+  kLateLabels,
+  kBars,
+  kCount
+};
 
 // What the player's army does differently on the two fields.
 struct FieldRules {

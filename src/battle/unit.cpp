@@ -15,8 +15,21 @@ constexpr float kReturnSeconds = 0.2f;
 constexpr int kFarthestDepth = 3;
 constexpr float kLabelSize = 25;
 
-// The rear ranks stand at the screen's edges, some of them half beyond. Their labels are brought in just far
-// enough to be read whole; every other label stands where it belongs.
+// The rear ranks stand at the screen's edges, some of them half beyond, where half of each label would be cut
+// off. A living unit on the screen has its label brought in just far enough to be read whole. Every other
+// label goes with its unit, off the screen with the dead.
+bool IsOnScreen(const Rect& box) {
+  const Size screen = WinSize();
+  return box.Right() > 0 && box.Left() < screen.width && box.Top() > 0 && box.Bottom() < screen.height;
+}
+
+// Whether a label at `place` is cut by the screen's edges, though some of it shows.
+bool IsCut(Vec2 place, float width) {
+  const float half = width / 2;
+  const float right = WinSize().width;
+  return (place.x < half || place.x > right - half) && IsOnScreen({{place.x - half, place.y}, {width, 1}});
+}
+
 Vec2 OnScreen(Vec2 place, float width) {
   const float half = width / 2;
   place.x = std::max(std::min(place.x, WinSize().width - half), half);
@@ -38,8 +51,8 @@ void Unit::AddShadow(float drop, float scale) {
   SortBody();
 }
 
-void Unit::AddGauge(std::string_view barFrame, Color labelColor, Color outline) {
-  m_pHPTTF = m_field.On(Plane::kLabels)
+void Unit::AddGauge(std::string_view barFrame, Color labelColor, Color outline, Plane labelPlane) {
+  m_pHPTTF = m_field.On(labelPlane)
                  .Add<Label>({}, "0", TextStyle{.size = kLabelSize, .color = labelColor, .outline = outline});
   m_pHPProgress =
       m_field.On(Plane::kBars)
@@ -119,7 +132,10 @@ void Unit::PlaceGauge(float labelRise, float barRise, std::string_view caption) 
     // Measuring lays the text out, and one digit is about as wide as another.
     if (m_pHPTTF->Text().size() != oldLength) m_labelWidth = m_pHPTTF->Width();
   }
-  m_pHPTTF->SetPosition(OnScreen(Above(labelRise), m_labelWidth));
+  const Vec2 place = Above(labelRise);
+  const bool bringIn =
+      IsCut(place, m_labelWidth) && !IsDead() && m_pBody->IsVisible() && IsOnScreen(m_pBody->BoundingBox());
+  m_pHPTTF->SetPosition(bringIn ? OnScreen(place, m_labelWidth) : place);
   m_pHPProgress->SetPosition(Above(barRise));
 }
 

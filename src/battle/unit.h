@@ -14,6 +14,7 @@
 namespace tavin::battle {
 
 class BattleField;
+enum class Plane;
 
 enum UNIT_STATE : int {
   UNIT_STATE_STANDBY = 1,  // A creature that hasn't set out yet.
@@ -89,7 +90,7 @@ class Unit : public Human {
   // Setting up, the body first.
   void AddBody(std::string_view frame, Vec2 at, float scale);
   void AddShadow(float drop, float scale);
-  void AddGauge(std::string_view barFrame, Color labelColor, Color outline);
+  void AddGauge(std::string_view barFrame, Color labelColor, Color outline, Plane labelPlane);
   void GrowToLevel(int level, int steps);
 
   // Takes damage and healing, and shows the result on the bar.

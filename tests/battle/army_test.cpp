@@ -45,6 +45,111 @@ TEST_P(ArmyTest, APetsGaugeStandsAsHighAsItsPicture) {
   }
 }
 
+// A label goes with its unit: the fallen carry theirs off the screen, however far the edge clamp would reach.
+TEST_P(ArmyTest, TheFallenTakeTheirLabelsOffTheScreen) {
+  Enlist({.soldiers = {5, 0, 0}, .heroes = {{kExceed, 5}, {kKajar, 5}}, .pet = {kParagon, 10}});
+  Fight(GetParam(), 15);
+  DisarmEnemies();
+  for (std::size_t index = 0; Enemy * enemy : Enemies()) {
+    if (index++ % 2 == 0) {
+      Slay(*enemy);
+    } else {
+      Toughen(*enemy);
+    }
+  }
+  Slay(HeroAt());
+  Slay(*Allies().LivingPet());
+  Wait(3000);
+  ASSERT_TRUE(Hud().IsFighting());
+  for (const std::string& text : Texts()) EXPECT_FALSE(text.ends_with("[0]")) << text;
+}
+
+// Every hit-point bar lies one depth above the labels, and so is drawn over all of them.
+TEST_P(ArmyTest, BarsDrawOverLabels) {
+  Enlist({.soldiers = {5, 5, 5}, .heroes = {{kExceed, 5}}, .pet = {kParagon, 10}});
+  Fight(GetParam());
+  const std::vector<Sighting> seen = OnScreen();
+  std::optional<std::size_t> lastLabel, firstBar;
+  for (std::size_t index = 0; index < seen.size(); ++index) {
+    const Sighting& sighting = seen[index];
+    if (sighting.text && sighting.text->ends_with("]")) lastLabel = index;
+    const bool bar =
+        sighting.frame && (*sighting.frame == "hpgauge_red.png" || *sighting.frame == "gauge_green.png" ||
+                           *sighting.frame == "number_gauge.png");
+    if (bar && !firstBar) firstBar = index;
+  }
+  ASSERT_TRUE(lastLabel && firstBar);
+  EXPECT_GT(*firstBar, *lastLabel);
+}
+
+// On the Nigrum field the pet's shadow lies as deep as a hero's until the fight begins, and then under its
+// feet as on the boss field.
+// Hits and labels lie at one depth and draw in the order in which they were made: a Nigrum's hit under the
+// labels, a boss's and a hero's over them, and the pet's label over the heroes' hits.
+TEST_P(ArmyTest, HitsAndLabelsDrawInTheOrderInWhichTheyWereMade) {
+  Enlist({.soldiers = {1, 0, 0}, .heroes = {{kExceed, 5}}, .pet = {kRagon, 10}});
+  Fight(GetParam());
+  ToughenEnemies();
+  DisarmEnemies();
+  Hero& hero = HeroAt();
+  Enemy& enemy = *Enemies().front();
+  const int effect = hero.m_nDamageEffect;
+  enemy.SetHP(1, 0, effect);
+  hero.SetDamageEffect(effect);
+  const Pet& pet = *Allies().LivingPet();
+  Wait(20);
+
+  const std::vector<Sighting> seen = OnScreen();
+  const auto labelOf = [&](const Unit& unit) {
+    const std::string caption =
+        GetParam() == FieldKind::kBoss && &unit == &enemy ? "L%d%s[%llu]" : "LV%d%s[%llu]";
+    const std::string text = Format(caption, unit.m_nLevel, unit.m_strName, unit.m_llHP);
+    return std::ranges::find(seen, std::optional(text), &Sighting::text) - seen.begin();
+  };
+  const std::string frame = g_pKEFFECT[FindEffectUID(effect)].m_strFrames[0];
+  const auto hitOn = [&](const Unit& unit) {
+    return std::ranges::min_element(seen, {},
+                                    [&](const Sighting& sighting) {
+                                      return sighting.frame == frame
+                                                 ? std::abs(sighting.box.Center().x - unit.Position().x)
+                                                 : 1e9f;
+                                    }) -
+           seen.begin();
+  };
+  ASSERT_LT(labelOf(enemy), std::ssize(seen));
+  ASSERT_LT(labelOf(hero), std::ssize(seen));
+  ASSERT_LT(labelOf(pet), std::ssize(seen));
+  ASSERT_EQ(seen[hitOn(enemy)].frame, frame);
+  ASSERT_EQ(seen[hitOn(hero)].frame, frame);
+  if (GetParam() == FieldKind::kNigrum) {
+    EXPECT_LT(hitOn(enemy), labelOf(enemy));
+  } else {
+    EXPECT_GT(hitOn(enemy), labelOf(enemy));
+  }
+  EXPECT_GT(hitOn(hero), labelOf(enemy));
+  EXPECT_GT(hitOn(hero), labelOf(hero));
+  EXPECT_GT(labelOf(pet), hitOn(hero));
+}
+
+TEST_P(ArmyTest, APetsShadowLiesUnderItOnceTheFightBegins) {
+  Enlist({.pet = {kDraco, 10}});
+  GetParam() == FieldKind::kNigrum ? EnterGate(3, 1) : EnterBosses(kCottage, 1, {kMeleeBoss, 0, 0});
+  const auto shadowY = [&](const Pet& pet) {
+    for (const Sighting& sighting : OnScreen()) {
+      if (sighting.frame == "shadow.png" && std::abs(sighting.box.Center().x - pet.Position().x) < 0.5)
+        return sighting.box.Center().y;
+    }
+    return -1.0f;
+  };
+  const Pet& pet = *Allies().LivingPet();
+  const float underFeet = pet.Position().y - pet.Height() / 2 * pet.m_fScale;
+  const float first = GetParam() == FieldKind::kNigrum ? pet.Position().y - pet.Height() * 0.75f : underFeet;
+  EXPECT_NEAR(shadowY(pet), first, 0.5);
+  WaitForFight();
+  Wait(20);
+  EXPECT_NEAR(shadowY(pet), underFeet, 0.5);
+}
+
 TEST_P(ArmyTest, SearchesPreferTheUnclaimedAndTheEarlierGroup) {
   Enlist({.soldiers = {0, 0, 1}});
   Fight(GetParam());

@@ -54,6 +54,24 @@ TEST_F(EnemyTest, NigrumStartInTheirColumnsEvenBeyondTheRightEdge) {
   EXPECT_TRUE(anyBeyond);
 }
 
+// In every landmark the first row stands about the same line, each column to its own side of it; only the
+// later landmarks spread it wide.
+TEST_F(EnemyTest, LandmarkBossesStandToEitherSideByTheirColumn) {
+  Enlist({.soldiers = {1, 0, 0}});
+  for (const int landmark : {201, 204}) {
+    EnterDungeon(landmark, 1);
+    const Group<Enemy>& row = Field().Enemies().Groups().at(0);
+    ASSERT_GE(row.size(), 3u) << landmark;
+    for (std::size_t col = 1; col < row.size(); ++col) {
+      const double offset = row[col]->Position().x - WinSize().width / 1.3;
+      const double steps = offset / 11;
+      EXPECT_TRUE(col % 2 == 1 ? offset >= 0 : offset <= 0) << landmark << " col " << col;
+      EXPECT_NEAR(steps, std::round(steps), 0.01) << landmark << " col " << col;
+      EXPECT_LE(std::abs(steps), landmark == 201 ? 18 : 45) << landmark << " col " << col;
+    }
+  }
+}
+
 // However many stand, each label is shown over its body, and is only brought in from the screen's edges.
 TEST_F(EnemyTest, EveryLivingEnemyShowsItsLabelAtItsPlace) {
   Enlist({.soldiers = {1, 0, 0}});

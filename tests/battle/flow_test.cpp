@@ -1,5 +1,6 @@
 // A battle's course, from the gate to the town, and what it leaves in the save files.
 #include "battle_fixture.h"
+#include "core/design_size.h"
 #include "core/economy.h"
 #include "core/progress.h"
 #include "core/saves.h"
@@ -193,6 +194,59 @@ TEST_F(FlowTest, TheRetreatQuestionOutlastsTheResultUntilTheRewardsArePaid) {
   EXPECT_FALSE(SeesTextWith("retreat from the battle"));
   EXPECT_TRUE(Sees(kOK));
   GoHome();
+}
+
+// On a taller screen the panels keep their scales and the signs their places by its height, the backdrop
+// still covers it, and the stage's name stays over every panel.
+TEST_F(FlowTest, TheResultPanelsKeepTheirScalesOnATallerScreen) {
+  Options().size = {kDesignSize.width, 1440};
+  Enlist({.soldiers = {5, 0, 0}});
+  for (const bool win : {true, false}) {
+    Fight(FieldKind::kNigrum);
+    win ? SlayEnemies() : SlayArmy();
+    EXPECT_EQ(FightToResult(), win);
+    const Size screen = WinSize();
+    const Rect backdrop = Find("background1.png");
+    EXPECT_FLOAT_EQ(backdrop.size.width, 12 * FrameSize("background1.png").width);
+    EXPECT_FLOAT_EQ(Find("background2.png").size.width, 10 * FrameSize("background2.png").width);
+    EXPECT_TRUE(backdrop.Contains({0, 0}) && backdrop.Contains({screen.width, screen.height}));
+    const Rect sign = Find(win ? "clear.png" : "fail.png");
+    EXPECT_NEAR(sign.Center().y, win ? screen.height - sign.size.height / 2 : screen.height / 1.22f, 0.5);
+
+    const std::vector<Sighting> seen = OnScreen();
+    const auto drawn = [&](std::string_view name) {
+      return std::ranges::find_if(
+                 seen,
+                 [&](const Sighting& sighting) { return sighting.frame == name || sighting.text == name; }) -
+             seen.begin();
+    };
+    const auto stageLabel = drawn(Format("%s %s%d", g_StrDungeonName, " stage ", g_nStageNum));
+    ASSERT_LT(stageLabel, std::ssize(seen));
+    EXPECT_GT(stageLabel, drawn(win ? "background3.png" : "background3_fail.png"));
+  }
+}
+
+// The roster's rows are spaced by the soldiers' icon; without soldiers every row lies on the panel's bottom
+// edge.
+TEST_F(FlowTest, WithoutSoldiersTheEnemyRowsLieOnThePanelsEdge) {
+  Enlist({.heroes = {{kExceed, 5}}});
+  Fight(FieldKind::kNigrum);
+  const Enemy& enemy = *Enemies().front();
+  EXPECT_NEAR(Find(Format("LV %d %s", enemy.m_nLevel, enemy.m_strName)).Center().y, 0, 0.5);
+}
+
+// The news of a new pet stands its doubled picture by the picture's own height, and the text under it.
+TEST_F(FlowTest, APetsNewsKeepsItsTextUnderItsPicture) {
+  Enlist({.soldiers = {5, 0, 0}});
+  Fight(FieldKind::kBoss);
+  SlayEnemies();
+  ASSERT_TRUE(FightToResult());
+  const std::string& frame = FindHumanRow(kDraco)->m_strFrame;
+  const float middle = WinSize().height / 2;
+  const float height = FrameSize(frame).height;
+  EXPECT_NEAR(Find(frame).Center().y, middle + height / 2, 0.5);
+  EXPECT_NEAR(Find("Draco joined you as colleague to help you from now on!").Center().y, middle - height,
+              0.5);
 }
 
 TEST_F(FlowTest, TheLastResultCountsUntilThePanelStarts) {

@@ -132,6 +132,20 @@ TEST_F(SkillTest, AButtonDoesNothingBeforeTheFightOrWhileItCools) {
   EXPECT_EQ(std::ranges::count_if(Allies().Everyone(), &Ally::IsCreature), 1);
 }
 
+// A caption keeps its size in the box of its timer, however long its words: one wider than the box breaks.
+TEST_F(SkillTest, ACaptionIsWrittenAtItsSizeInItsBox) {
+  FightHarmless({.heroes = {{kFamilia, 70}}});
+  const Hero& hero = HeroAt();
+  const std::string caption = Format("%s%s%d", hero.m_strSkillText, " damage", hero.m_nSkillPower);
+  const Size timer = FrameSize("layer-disable.png");
+  const Label expected(caption, {.size = 25, .box = {timer.width - 2, timer.height - 2}});
+  ASSERT_GT(Label(Format("damage%d", hero.m_nSkillPower), {.size = 25}).Width(), expected.Width());
+  const Rect shown = Find(caption);
+  EXPECT_NEAR(shown.size.width, expected.TextSize().width, 0.5);
+  EXPECT_NEAR(shown.size.height, expected.TextSize().height, 0.5);
+  EXPECT_NEAR(shown.Center().x, Find(HeroPortrait(hero)).Center().x, 0.5);
+}
+
 TEST_F(SkillTest, HitsShareOutThePoolAndNoMore) {
   FightHarmless({.heroes = {{kFamilia, 5}}});
   HeroAt().m_llAttack = 0;

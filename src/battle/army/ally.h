@@ -10,7 +10,6 @@
 namespace tavin::battle {
 
 class Enemy;
-enum class Plane;
 
 class Ally : public Unit {
  public:

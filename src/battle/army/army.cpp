@@ -168,7 +168,10 @@ void Army::CheckSkillAttack() {
 
 void Army::Sort() {
   // The gauges of heroes and the pet leave the field with their bodies.
-  if (m_pet) m_pet->SortPet();
+  if (m_pet) {
+    m_pet->PetCollide();
+    m_pet->SortPet();
+  }
   for (const auto& hero : m_heroes) hero->SortHero();
   // Of the soldiers, only warriors move.
   ForEachLiving(m_soldiers[kWarrior], &Soldier::SortSoldier);

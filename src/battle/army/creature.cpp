@@ -11,7 +11,7 @@ Creature::Creature(BattleField& field, int row, int copy, int level)
   GrowToLevel(level, level - 1);
   AddBody(m_strBattleFrame, {}, m_fScale);
   AddShadow(Height() / 2, 2);
-  AddGauge("number_gauge.png", {10, 50, 200}, kPaper);
+  AddGauge("number_gauge.png", {10, 50, 200}, kPaper, Plane::kLateLabels);
 }
 
 void Creature::Arrive(Vec2 place) {

@@ -148,9 +148,9 @@ std::unique_ptr<Hero> Hero::Make(BattleField& field, const Human& record, int sl
 Hero::Hero(BattleField& field, const Human& record, int slot) : Ally(field, record, 0, slot) {
   AddBody(m_strFrame, field.OnGround(DrawChampionPlace(m_nType), kChampionMargin), kHeroScale);
   AddShadow(ShadowDrop(), 4);
-  AddGauge("gauge_green.png", {}, kInk);
-  AddEffects(Plane::kHits);
-  m_pAttackEffect = field.AddEffect(Plane::kHits, m_nWeaponEffect);
+  AddGauge("gauge_green.png", {}, kInk, Plane::kLabels);
+  AddEffects(Plane::kLateHits);
+  m_pAttackEffect = field.AddEffect(Plane::kLateHits, m_nWeaponEffect);
   m_skill = Skill::Of(field, *this);
   Sway();
   SortHero();

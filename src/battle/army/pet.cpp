@@ -27,8 +27,9 @@ Pet::Pet(BattleField& field, PetLine line)
     : Ally(field, g_pPET[line], 0, line), m_voice(VoiceOf(line, Form())) {
   m_nType = HUMAN_TYPE_PET;
   AddBody(m_strFrame, field.OnGround(PlaceOf(line), kChampionMargin), m_fScale);
-  AddShadow(Height() / 2 * m_fScale, 4);
-  AddGauge("number_gauge.png", {0, 25, 200}, kPaper);
+  // On the Nigrum field the shadow first lies as deep as a hero's, until the fight begins.
+  AddShadow(field.CurrentStage().IsBossField() ? FightingShadowDrop() : Height() * 0.75f, 4);
+  AddGauge("number_gauge.png", {0, 25, 200}, kPaper, Plane::kLateLabels);
   AddEffects(Plane::kSkills);
   m_pAttackEffect = field.AddEffect(Plane::kSkills, m_nWeaponEffect);
   m_pNormalExploreEffect =
@@ -56,6 +57,12 @@ void Pet::StartGame() { RestartInterval(100 * Index()); }
 void Pet::SortPet() {
   const float rise = Index() == kCatLine && Form() == 1 ? Height() / 3 : Height();
   PlaceGauge(rise + 50, rise);
+}
+
+void Pet::PetCollide() {
+  if (IsDead()) return;
+  PlaceShadow(FightingShadowDrop());
+  SortBody();
 }
 
 void Pet::ScouterPetBattleState() {

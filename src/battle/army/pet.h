@@ -18,6 +18,7 @@ class Pet : public Ally {
   void ScouterPetBattleState();
   void CheckPetExploreAttack();
   void CheckSniperEffectROT() { m_pAttackEffect->TurnAlongPath(); }
+  void PetCollide();
   void SortPet();
 
  private:
@@ -31,6 +32,7 @@ class Pet : public Ally {
 
   static Voice VoiceOf(PetLine line, int form);
   int Form() const;
+  float FightingShadowDrop() const { return Height() / 2 * m_fScale; }
   void Sound(const Cry& cry);
 
   void ScouterPetAttack();

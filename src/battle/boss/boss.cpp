@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "battle/field.h"
 #include "battle/formation.h"
@@ -13,11 +14,11 @@
 namespace tavin::battle {
 namespace {
 
-// In the later landmarks the bosses spread wide, to either side in turn.
-int DrawWideScatter(int col) {
-  const int steps = static_cast<int>(RandomBelow(19) * 2.5);
-  return col % 2 == 1 ? steps : -steps;
-}
+// In the landmarks the bosses stand to either side in turn, by their column.
+int BySide(int col, int steps) { return col % 2 == 1 ? steps : -steps; }
+
+// And in the later landmarks they spread wide.
+int DrawWideScatter(int col) { return BySide(col, static_cast<int>(RandomBelow(19) * 2.5)); }
 
 }  // namespace
 
@@ -29,8 +30,8 @@ Boss::Boss(BattleField& field, const Human& record, int row, int col)
 
   AddBody(m_strFrame, DrawPlace(), m_fScale);
   AddShadow(ShadowDrop(), ScaledWidth() / FrameSize("shadow.png").width);
-  AddGauge("hpgauge_red.png", m_traits.labelColor, kPaper);
-  AddEffects(m_nDebuffEffect);
+  AddGauge("hpgauge_red.png", m_traits.labelColor, kPaper, Plane::kLabels);
+  AddEffects(m_nDebuffEffect, Plane::kLateHits);
   Sway(-m_traits.swayDegrees);
 }
 
@@ -39,15 +40,22 @@ Vec2 Boss::DrawPlace() const {
   const int dungeon = m_field.CurrentStage().dungeonId;
 
   double x = w / 1.1;
-  bool wide = false;
+  int scatter = 0;
   if (Kind() == 0 || IsWalker()) {
-    wide = IsLandmark(dungeon) && dungeon != kVadivedavUID;
-    x = wide ? w / 1.3 : w / 1.7;
+    x = IsLandmark(dungeon) ? w / 1.3 : w / 1.7;
+    if (IsLandmark(dungeon) && dungeon != kVadivedavUID) {
+      scatter = DrawWideScatter(Index());
+    } else {
+      scatter = DrawScatter();
+      if (IsLandmark(dungeon)) scatter = BySide(Index(), std::abs(scatter));
+    }
   } else if (Kind() == 1 || m_nType == HUMAN_TYPE_BOSS_RANGED) {
-    wide = dungeon == kVoridUID;
     x = w / 1.3;
+    scatter = dungeon == kVoridUID ? DrawWideScatter(Index()) : DrawScatter();
+  } else {
+    scatter = DrawScatter();
   }
-  const Vec2 place = PlaceInColumn(x, 11, Index(), wide ? DrawWideScatter(Index()) : DrawScatter());
+  const Vec2 place = PlaceInColumn(x, 11, Index(), scatter);
 
   if (IsTimer()) return {w - FrameSize(m_strFrame).width / 2, h / 2};
   if (IsLandmark(dungeon) && Index() == 0) return {place.x, h / 2};

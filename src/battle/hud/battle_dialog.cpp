@@ -9,10 +9,12 @@
 namespace tavin::battle {
 namespace {
 
-constexpr int kWindowZ = 101;
+constexpr int kWindowZ = 100;
 constexpr int kAnswerZ = 128;
-constexpr int kContentsZ = 151;
+constexpr int kTextZ = 150;
+constexpr int kStoneZ = 200;
 constexpr int kCloseZ = 200;
+constexpr int kPetZ = 250;
 
 constexpr std::string_view kRetreatQuestion = "Are you sure you want to retreat from the battle?";
 constexpr std::string_view kStoneReward = "You finally get the %d magic stones by clearing all the stages!";
@@ -43,7 +45,6 @@ Size TextBox() {
 BattleDialog::BattleDialog(Layer& layer, std::function<void()> okClick)
     : HudPart(layer),
       m_pWindow(AddSprite({.at = m_WinSize.Center(), .z = kWindowZ, .visible = false}, "window_messege.png")),
-      m_pContents(layer.Add<Node>({.z = kContentsZ})),
       m_pCloseMenu(
           layer.Add<Menu>({.z = kCloseZ, .visible = false}, "ESC2.png", [this] { DialogueCloseTapped(); })),
       m_pOKMenu(layer.Add<Menu>({.z = kAnswerZ, .visible = false}, "button_ok2.png",
@@ -73,17 +74,17 @@ void BattleDialog::ShowDialogueBox(GAME_MSG message) {
 
 void BattleDialog::ShowRetreat() {
   const float drop = m_pWindow->Height() / 4;
-  m_pContents->Add<Label>({.at = m_WinSize.Center()}, kRetreatQuestion,
-                          TextStyle{.size = 40, .box = TextBox()});
+  Show<Label>({.at = m_WinSize.Center(), .z = kTextZ}, kRetreatQuestion,
+              TextStyle{.size = 40, .box = TextBox()});
   ShowOK(FromCenter(-m_pOKMenu->Width(), -drop));
   m_pNOMenu->ShowAt(FromCenter(m_pNOMenu->Width(), -drop));
 }
 
 void BattleDialog::ShowMagicStones() {
   const Size stone = FrameSize("magicstone2.png");
-  m_pContents->Add<Sprite>({.at = FromCenter(0, 2 * stone.height)}, "magicstone2.png");
-  m_pContents->Add<Label>({.at = FromCenter(2 * stone.width, 2 * stone.height)},
-                          Format("X %d piece", g_nRewardMagicStone), TextStyle{.size = 50, .box = TextBox()});
+  Show<Sprite>({.at = FromCenter(0, 2 * stone.height), .z = kStoneZ}, "magicstone2.png");
+  Show<Label>({.at = FromCenter(2 * stone.width, 2 * stone.height), .z = kTextZ},
+              Format("X %d piece", g_nRewardMagicStone), TextStyle{.size = 50, .box = TextBox()});
   ShowText(Format(kStoneReward, g_nRewardMagicStone), stone.height);
 }
 
@@ -92,14 +93,15 @@ void BattleDialog::ShowPet(GAME_MSG message) {
   const Human* form = FindHumanRow(g_nPetFormID[entry / kPetForms][entry % kPetForms]);
   const std::string_view frame = form ? std::string_view(form->m_strFrame) : "";
   const PetNews& news = kPetNews[entry];
-  const float rise = FrameSize(frame).height * news.pictureScale / 2;
-  m_pContents->Add<Sprite>({.at = FromCenter(0, rise), .scale = news.pictureScale}, frame);
-  ShowText(news.text, rise);
+  // The picture is placed by its height before it is scaled, and the text under it by its height after.
+  const float height = FrameSize(frame).height;
+  Show<Sprite>({.at = FromCenter(0, height / 2), .z = kPetZ, .scale = news.pictureScale}, frame);
+  ShowText(news.text, height * news.pictureScale / 2);
 }
 
 void BattleDialog::ShowText(std::string_view text, float drop) {
-  m_pContents->Add<Label>({.at = FromCenter(20, -drop)}, text,
-                          TextStyle{.size = 50, .box = TextBox(), .align = TextAlign::kLeft});
+  Show<Label>({.at = FromCenter(20, -drop), .z = kTextZ}, text,
+              TextStyle{.size = 50, .box = TextBox(), .align = TextAlign::kLeft});
 }
 
 void BattleDialog::ShowOK(Vec2 place) { m_pOKMenu->ShowAt(place); }
@@ -115,7 +117,8 @@ void BattleDialog::CloseDialogue() {
   g_nCurrentMSG = GAME_MSG_NONE;
   m_pWindow->Hide();
   m_pCloseMenu->Hide();
-  m_pContents->RemoveAllChildren();
+  for (Node* node : m_shown) node->RemoveFromParent();
+  m_shown.clear();
 }
 
 void BattleDialog::DialogueCloseTapped() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "battle/hud/hud_part.h"
 #include "core/messages.h"
@@ -23,14 +24,21 @@ class BattleDialog : HudPart {
   void ShowMagicStones();
   void ShowPet(GAME_MSG message);
   void ShowText(std::string_view text, float drop);
+  // Adds a picture or a text of the open message, each at the depth of its kind, until the message closes.
+  template <typename T, typename... Args>
+  T* Show(const Placement& placement, Args&&... args) {
+    T* node = m_layer.Add<T>(placement, std::forward<Args>(args)...);
+    m_shown.push_back(node);
+    return node;
+  }
   void CloseDialogue();
   void DialogueCloseTapped();
 
   Sprite* m_pWindow;
-  Node* m_pContents;
   Menu* m_pCloseMenu;
   Menu* m_pOKMenu;
   Menu* m_pNOMenu;
+  std::vector<Node*> m_shown;
 };
 
 }  // namespace tavin::battle

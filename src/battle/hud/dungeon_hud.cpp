@@ -15,6 +15,8 @@ namespace {
 constexpr int kStartSignTime = 2500;
 constexpr int kStartAnimationTime = 2800;
 constexpr int kResultDelay = 500;
+// Counted from the bottom of the layer rather than from the top of the ground, and so under the panel.
+constexpr int kCursorBareZ = 200;
 
 bool IsInGuidedTutorial() {
   return !(g_bPickTileTutorial && g_bPickResourceTutorial && g_bBaseWorkerTutorial && g_bPickOBJTutorial &&
@@ -66,7 +68,8 @@ void KDungeonHUD::InitBattleUI() {
 
   // A newcomer is shown the way out.
   if (!IsInGuidedTutorial()) return;
-  m_pCursor = Add<Sprite>({.z = -2, .rotation = 90}, "mousecursor_a1.png");
+  const int cursorZ = kCursorBareZ - static_cast<int>(m_field.MaxBattleHeight());
+  m_pCursor = Add<Sprite>({.z = cursorZ, .rotation = 90}, "mousecursor_a1.png");
   m_pCursor->SetPosition(exit - Vec2{m_pCursor->Width() + exitSize.width / 2, 0});
   m_pCursor->Run(RepeatForever(Animate(NumberedFrames("mousecursor_a", 2), 0.1f)));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/hud/roster_panel.h"
-#include "core/design_size.h"
 
 namespace tavin::battle {
 namespace {
@@ -11,10 +10,7 @@ namespace {
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kBounceSeconds = 0.05f;
 
-// The boards and their signs are laid out for a screen this high, and keep together on any other.
-constexpr float kLayoutHeight = kDesignSize.height;
-
-constexpr int kBackdropZ = 2;
+constexpr int kBackdropZ = 0;
 constexpr int kVeilZ = 21;
 constexpr int kWinBoardZ = 23;
 constexpr int kLoseBoardZ = 25;
@@ -38,8 +34,6 @@ constexpr std::array<std::string_view, kSoldierKinds> kSoldierAtLimit{
 
 // The rows of the panel are measured in heights of this picture.
 float RowUnit() { return FrameSize("levelup.png").height; }
-
-float CoverScale() { return std::max(WinSize().height / kLayoutHeight, 1.0f); }
 
 float ExpPercent(const Human& record) {
   return static_cast<float>(record.m_nExp) / static_cast<float>(record.m_nNeedExp) * 100;
@@ -71,9 +65,11 @@ void ResultPanel::GameWinFinish() {
       SlideInBoard("background3.png", kWinBoardZ, BATTLE_STATE_WIN_STEP2);
       ShowHeroRows();
       break;
-    case BATTLE_STATE_WIN_STEP2: DropSign("clear.png", kLayoutHeight / 1.23f, BATTLE_STATE_WIN_STEP3); break;
+    case BATTLE_STATE_WIN_STEP2:
+      DropSign("clear.png", m_WinSize.height / 1.23f, BATTLE_STATE_WIN_STEP3);
+      break;
     case BATTLE_STATE_WIN_STEP3:
-      Slide(*m_pSign, kBounceSeconds, SignPlace(kLayoutHeight - m_pSign->Height() / 2),
+      Slide(*m_pSign, kBounceSeconds, SignPlace(m_WinSize.height - m_pSign->Height() / 2),
             BATTLE_STATE_WIN_RESULT);
       break;
     default: m_arrived(); break;
@@ -86,9 +82,11 @@ void ResultPanel::GameLoseFinish() {
     case BATTLE_STATE_LOSE_STEP1:
       SlideInBoard("background3_fail.png", kLoseBoardZ, BATTLE_STATE_LOSE_STEP2);
       break;
-    case BATTLE_STATE_LOSE_STEP2: DropSign("fail.png", kLayoutHeight / 1.3f, BATTLE_STATE_LOSE_STEP3); break;
+    case BATTLE_STATE_LOSE_STEP2:
+      DropSign("fail.png", m_WinSize.height / 1.3f, BATTLE_STATE_LOSE_STEP3);
+      break;
     case BATTLE_STATE_LOSE_STEP3:
-      Slide(*m_pSign, kBounceSeconds, SignPlace(kLayoutHeight / 1.22f), BATTLE_STATE_LOSE_RESULT);
+      Slide(*m_pSign, kBounceSeconds, SignPlace(m_WinSize.height / 1.22f), BATTLE_STATE_LOSE_RESULT);
       break;
     default: m_arrived(); break;
   }
@@ -102,13 +100,13 @@ void ResultPanel::Slide(Sprite& piece, float seconds, Vec2 to, BATTLE_STATE stat
 }
 
 void ResultPanel::SlideInBackdrop(BATTLE_STATE state) {
-  Sprite& backdrop = *AddSprite({.z = kBackdropZ, .scale = 12 * CoverScale()}, "background1.png");
+  Sprite& backdrop = *AddSprite({.z = kBackdropZ, .scale = 12}, "background1.png");
   backdrop.SetPosition({-backdrop.Width(), m_WinSize.height / 2});
   Slide(backdrop, kSlideSeconds, m_WinSize.Center(), state);
 }
 
 void ResultPanel::SlideInVeil(BATTLE_STATE state) {
-  Sprite& veil = *AddSprite({.z = kVeilZ, .scale = 10 * CoverScale()}, "background2.png");
+  Sprite& veil = *AddSprite({.z = kVeilZ, .scale = 10}, "background2.png");
   veil.SetPosition({m_WinSize.width + veil.Width(), m_WinSize.height / 2});
   Slide(veil, kSlideSeconds, m_WinSize.Center(), state);
 }
@@ -124,11 +122,7 @@ void ResultPanel::DropSign(std::string_view frame, float y, BATTLE_STATE state) 
   Slide(*m_pSign, kSlideSeconds, SignPlace(y), state);
 }
 
-// On a low screen the sign's top is cut off rather than its word.
-Vec2 ResultPanel::SignPlace(float y) const {
-  const Vec2 place = FromCenter(0, y - kLayoutHeight / 2);
-  return {place.x, std::min(place.y, m_WinSize.height - m_pSign->Height() / 5)};
-}
+Vec2 ResultPanel::SignPlace(float y) const { return {m_WinSize.width / 2, y}; }
 
 // The contents
 

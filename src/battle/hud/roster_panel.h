@@ -27,7 +27,7 @@ class RosterPanel : HudPart {
   enum class Side { kLeft, kRight };
 
   // Returns the row's count label.
-  Label* AddRow(Side side, int row, const Human& record, std::string_view icon) const;
+  Label* AddRow(Side side, int row, float iconHeight, const Human& record, std::string_view icon) const;
   void InitBattleTTF() const;
 
   BattleField& m_field;

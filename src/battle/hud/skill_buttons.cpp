@@ -1,7 +1,6 @@
 #include "battle/hud/skill_buttons.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "battle/hud/dungeon_hud.h"
 #include "core/sounds.h"
@@ -11,16 +10,6 @@ namespace {
 
 constexpr float kDescriptionSize = 25;
 constexpr std::string_view kCaptionPlate = "skill_caption_plate.png";
-
-// The scale at which the longest word fits on a line, so that no number is broken in two.
-float ScaleToFit(const std::string& text, float width) {
-  float widest = width;
-  std::istringstream words(text);
-  for (std::string word; words >> word;) {
-    widest = std::max(widest, Label(word, {.size = kDescriptionSize}).Width() + 1);
-  }
-  return width / widest;
-}
 
 }  // namespace
 
@@ -41,10 +30,8 @@ void SkillButtons::SetSkillICON() {
                                  ? hero->m_strSkillText
                                  : Format("%s%s%d", hero->m_strSkillText, " damage", hero->m_nSkillPower);
     const Size box{coolTime->Width() - 2, coolTime->Height() - 2};
-    const float scale = ScaleToFit(text, box.width);
     Label* description =
-        AddLabel({.at = at, .z = 100, .scale = scale}, text,
-                 {.size = kDescriptionSize, .box = {box.width / scale, box.height / scale}, .outline = kInk});
+        AddLabel({.at = at, .z = 100}, text, {.size = kDescriptionSize, .box = box, .outline = kInk});
     m_buttons[slot] = Button{menu, coolTime, description, AddCaptionPlate(*description)};
   }
 }
@@ -54,9 +41,8 @@ void SkillButtons::SetSkillICON() {
 Sprite* SkillButtons::AddCaptionPlate(const Label& caption) const {
   constexpr Size kPadding{10, 6};
   const Size plate = FrameSize(kCaptionPlate);
-  const float scale = caption.Scale();
-  const Size text{caption.TextSize().width * scale, caption.TextSize().height * scale};
-  const float width = std::min(text.width + kPadding.width, caption.ContentSize().width * scale);
+  const Size text = caption.TextSize();
+  const float width = std::min(text.width + kPadding.width, caption.ContentSize().width);
   Sprite* sprite = AddSprite({.at = caption.Position(), .z = 99}, kCaptionPlate);
   sprite->SetScale(width / plate.width, (text.height + kPadding.height) / plate.height);
   return sprite;

@@ -58,8 +58,8 @@ Nigrum::Nigrum(BattleField& field, const Human& row, NIGRUM_KIND kind, int index
   const Vec2 place = PlaceInColumn(ColumnX(kBreeds[kind].line), 11, index, DrawScatter());
   AddBody(m_strFrame, field.OnGround(place), m_fScale);
   AddShadow(Height() / 2 * m_fScale, Width() / FrameSize("shadow.png").width);
-  AddGauge("hpgauge_red.png", {125, 10, 10}, kPaper);
-  AddEffects(m_nDamageEffect);
+  AddGauge("hpgauge_red.png", {125, 10, 10}, kPaper, Plane::kLabels);
+  AddEffects(m_nDamageEffect, Plane::kHits);
   Sway(-kSwayDegrees);
 }
 
