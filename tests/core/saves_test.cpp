@@ -371,7 +371,7 @@ TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndNothingMoreIsSaved) {
 
   EXPECT_EQ(Lines(UnreadableSavesMessage()),
             (std::vector<std::string>{"Tavin can't read the saved game in " + machine.Folder().string() +
-                                          ", so it has stopped without changing anything.",
+                                          ", so it has stopped, and has saved nothing since.",
                                       "Magic.txt: it is a folder, not a file.",
                                       "Resource.txt: it is a folder, not a file.",
                                       "TILE_OBJ.txt: it is a folder, not a file.",

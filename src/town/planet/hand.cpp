@@ -138,9 +138,17 @@ void Hand::SetCombine(TilePos at) {
 Resources Hand::Refund() const { return PriceOf(*m_pPickedRow) / kRefundDivisor * PickedStack().m_nCount; }
 
 void Hand::Sell() {
-  Earn(Refund());
   KICon& row = *m_pPickedRow;
-  row.m_nPlacedCount = SaturatingSub(row.m_nPlacedCount, std::exchange(PickedStack(), {}).m_nCount);
+  {
+    // The refund and the stack's going are saved together, or neither happens.
+    SaveTogether saves(PickedStack(), row, g_llTotalEther, g_llTotalANU, g_llTotalQuark);
+    Earn(Refund());
+    row.m_nPlacedCount = SaturatingSub(row.m_nPlacedCount, std::exchange(PickedStack(), {}).m_nCount);
+    SaveResourcefile();
+    SaveTileOBJFile();
+    SaveHouse();
+    if (!saves.Commit()) return m_side.ResetPick();
+  }
   g_nGameState = GAME_STATE_MAP;
   m_side.CheckAchievements(row.m_nUID);
   SaveTileOBJFile();

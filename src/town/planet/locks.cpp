@@ -129,12 +129,20 @@ void Locks::LockAni(Lock lock) {
 void Locks::LockAniFinish(Lock lock) {
   ViewOf(lock).opening = false;
   ViewOf(lock).label->Hide();
-  StateOf(lock) = LOCK_STATE_OPEN;
-  // Before the boundary check, which may leave the town.
+  // Before the boundary check, which may leave the town. The stone and the open lock are saved together:
+  // on a full disk the lock stays shut, to open again, and pay, once it can be saved.
   if (lock.kind == kDungeonLock) {
+    SaveTogether saves(StateOf(lock), g_nMagicStone);
+    StateOf(lock) = LOCK_STATE_OPEN;
     m_side.GetCamera().SetOriginScale();
     m_side.Hud().ShowDialogueBox(GAME_MSG_MAGIC_STONE_REWARD);
+    SaveLock();
+    if (!saves.Commit()) {
+      m_side.Hud().Messages().CloseDialogue();
+      return ShowLock();
+    }
   }
+  StateOf(lock) = LOCK_STATE_OPEN;
   CheckOutBound();
   SaveLock();
 }
