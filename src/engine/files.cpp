@@ -31,9 +31,9 @@ WritableRead NotAFile(fs::file_type type) {
   return {.bytes = {}, .error = type == fs::file_type::directory ? EISDIR : EINVAL, .type = type};
 }
 
-// Only a file that isn't there counts as missing: a lack of rights, a folder, pipe or device in its place or a
-// failing disk is an error. Nothing but a plain file is opened: opening a pipe waits for a writer, and opening
-// a device may do anything.
+// Only a file that isn't there counts as missing: a lack of rights, a folder, pipe or device in its place or
+// a failing disk is an error. Nothing but a plain file is opened: opening a pipe waits for a writer, and
+// opening a device may do anything.
 WritableRead Read(const fs::path& path, std::size_t limit) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return {.bytes = {}, .error = errno == ENOENT ? 0 : errno};
@@ -91,6 +91,7 @@ bool Files::TakeRoom() const {
     --*m_writesBeforeFull;
     return false;
   }
+  m_refusedAWrite = true;
   errno = ENOSPC;
   return true;
 }
