@@ -203,6 +203,42 @@ TEST_F(FullDiskTest, ABattlesLossesAndGains) {
        }});
 }
 
+TEST_F(FullDiskTest, Rewards) {
+  Try({"quest's stone",
+       [] {
+         PutStack(kMansion, 2, {12, 8});
+         PutStack(kMansion, 2, {12, 10});
+       },
+       [] {},
+       [this] {
+         Carry({12, 8}, {12, 10});
+       },
+       // The two stacks may well become one without the reward, which then waits for the next chance.
+       [] {
+         return Ledger{g_nMagicStone, FindCatalogueRow(kMansion)->m_nPlacedCount};
+       }});
+  Try({"level's stones", [] { g_nAchievementState[2] = LEVEL_ACHIEVEMENT_STATE_REACHED; }, [] {},
+       [this] { Revisit(); },
+       [] {
+         return Ledger{g_nMagicStone, g_nAchievementState[2]};
+       }});
+  Try({"lock's stone",
+       [] {
+         // Enough for the first dungeon lock alone.
+         SetBoundaryLevel(1);
+         g_bNigrumDungeonClear[1].fill(true);
+         g_bNigrumDungeonClear[1][6] = false;
+       },
+       [] {},
+       [this] {
+         Revisit();
+         Wait(3'600);
+       },
+       [] {
+         return Ledger{g_nMagicStone, g_nDungeonLockState[0]};
+       }});
+}
+
 // The store has been paid: the stones are the player's whatever the disk does, and the purchase is in the
 // history as soon as there is room for it.
 TEST_F(FullDiskTest, ARealPurchaseIsAlwaysCredited) {

@@ -127,8 +127,14 @@ void Hand::SetCombine(TilePos at) {
   PlayEffectSound("button3.ogg");
   m_side.Hud().GetTutorial().StacksCombined();
   KObject& target = ObjectAt(at, m_side.Which());
-  target.m_nPrevCount = target.m_nCount;
-  target.m_nCount = SaturatingAdd(target.m_nCount, std::exchange(PickedStack(), {}).m_nCount);
+  {
+    // Two stacks become one on the disk as in memory, or stay two in both.
+    SaveTogether saves(target, PickedStack());
+    target.m_nPrevCount = target.m_nCount;
+    target.m_nCount = SaturatingAdd(target.m_nCount, std::exchange(PickedStack(), {}).m_nCount);
+    SaveTileOBJFile();
+    if (!saves.Commit()) return m_side.ResetPick();
+  }
   // Quests only count a stack that was still short of their goal before this.
   m_side.CheckAchievements(target.m_nUID);
   target.m_nPrevCount = target.m_nCount;
