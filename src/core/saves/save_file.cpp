@@ -50,7 +50,7 @@ std::string Why(const engine::WritableRead& file) {
   }
 }
 
-// What the player's answer would be: whether any scene had run before.
+// True while the launch looks at every file, before any scene has run.
 bool g_bLaunching = false;
 
 // Once one file can't be read, no file is written: the game would go on from what memory holds in its place
@@ -58,9 +58,10 @@ bool g_bLaunching = false;
 void StopOnUnreadable(std::string_view name, const engine::WritableRead& file) {
   if (std::ranges::count(g_pUnreadableSaves, name, &UnreadableSave::name) > 0) return;
   g_pUnreadableSaves.push_back({std::string(name), Why(file), g_bLaunching});
-  const bool isFile = file.type == fs::file_type::regular || file.type == fs::file_type::directory;
+  // The system's words where it has some.
+  const bool hasErrno = file.type == fs::file_type::regular || file.type == fs::file_type::directory;
   engine::Log("Could not read %s: %s; nothing more will be saved", (Files().WritableDir() / name).string(),
-              isFile ? std::string(std::strerror(file.error)) : Why(file));
+              hasErrno ? std::string(std::strerror(file.error)) : Why(file));
   engine::Director::Get().End();
 }
 
@@ -76,6 +77,7 @@ std::optional<Batch> g_batch;
 
 // Writes what is owed, at every chance.
 void PayOwed() {
+  if (!g_pUnreadableSaves.empty()) return;
   for (auto owed = g_owed.begin(); owed != g_owed.end();) {
     owed = Files().WriteWritable(owed->first, owed->second) ? g_owed.erase(owed) : std::next(owed);
   }
