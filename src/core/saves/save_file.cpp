@@ -21,12 +21,29 @@ constexpr std::size_t kLongestFile = 32 * 1024;
 
 // Every file that the game keeps.
 constexpr std::array<std::string_view, 23> kSaveFileNames{
-    "Resource.txt",          "Magic.txt",       "Hero.txt",          "Human.txt",
-    "Engineer.txt",          "TavinTutorial.txt", "Lock.txt",        "NigrumDungeonClear.txt",
-    "AchieveMent.txt",       "QuestAcchieve.txt", "SecretAcchieve.txt", "Tile.txt",
-    "TILE_OBJ.txt",          "House.txt",       "LIFE.txt",          "FieldDungeonStage.txt",
-    "DungeonPower.txt",      "TavinProvision.txt", "Sound.txt",      "Purchase.txt",
-    "StartGameTime.txt",     "MagicHistory.txt", "LastPurchaseTime.txt",
+    "Resource.txt",
+    "Magic.txt",
+    "Hero.txt",
+    "Human.txt",
+    "Engineer.txt",
+    "TavinTutorial.txt",
+    "Lock.txt",
+    "NigrumDungeonClear.txt",
+    "AchieveMent.txt",
+    "QuestAcchieve.txt",
+    "SecretAcchieve.txt",
+    "Tile.txt",
+    "TILE_OBJ.txt",
+    "House.txt",
+    "LIFE.txt",
+    "FieldDungeonStage.txt",
+    "DungeonPower.txt",
+    "TavinProvision.txt",
+    "Sound.txt",
+    "Purchase.txt",
+    "StartGameTime.txt",
+    "MagicHistory.txt",
+    "LastPurchaseTime.txt",
 };
 
 const engine::Files& Files() { return engine::Director::Get().GetFiles(); }
@@ -192,9 +209,10 @@ std::string UnreadableSavesMessage() {
   // Met in play, a file may come after others that were rightly saved.
   const std::string_view stopped = atLaunch ? "so it has stopped without changing anything"
                                             : "so it has stopped, and has saved nothing since";
-  std::string message = engine::Format("Tavin can't read the saved game in %s, %s.\n",
-                                       Files().WritableDir().string(), stopped);
-  for (const auto& [name, why, launch] : g_pUnreadableSaves) message += engine::Format("%s: %s.\n", name, why);
+  std::string message =
+      engine::Format("Tavin can't read the saved game in %s, %s.\n", Files().WritableDir().string(), stopped);
+  for (const auto& [name, why, launch] : g_pUnreadableSaves)
+    message += engine::Format("%s: %s.\n", name, why);
   return message + "Once you can read and write these files, start Tavin again.";
 }
 

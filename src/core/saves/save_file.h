@@ -102,8 +102,8 @@ struct SaveFile {
 
   // A file that a real purchase still owes the disk reads as it would have been written.
   ReadAnswer Read() const;
-  // False when the file wasn't saved. Within a SaveTogether the file is only drafted, and stands or falls with
-  // the others. Nothing is written once a file could not be read.
+  // False when the file wasn't saved. Within a SaveTogether the file is only drafted, and stands or falls
+  // with the others. Nothing is written once a file could not be read.
   bool Write() const;
   // A missing file is created from what is in memory.
   ReadAnswer ReadOrCreate() const;

@@ -22,8 +22,8 @@ bool SellHero(int hero);
 // The first few spare heroes of the same type and class.
 inline constexpr int kMaxCandidates = 5;
 std::vector<int> SynthesisCandidates(int hero);
-// Uses up the candidate to raise the hero's level limit. A raise that would pass the cap stops there and costs
-// nothing; one that can't be saved changes nothing.
+// Uses up the candidate to raise the hero's level limit. A raise that would pass the cap stops there and
+// costs nothing; one that can't be saved changes nothing.
 enum class Synthesis { kDone, kAtCap, kUnsaved };
 Synthesis Synthesize(int hero, int candidate);
 
