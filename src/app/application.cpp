@@ -6,6 +6,7 @@
 #include "app/scene_table.h"
 #include "core/engine.h"
 #include "core/flow.h"
+#include "core/saves.h"
 
 namespace tavin {
 namespace {
@@ -73,7 +74,8 @@ void Application::Launch(Size frame) {
   // With a fixed width nothing is cropped: all of the design width is visible.
   g_fVisibleWidth = kDesignSize.width;
   g_fWidthRate = g_fVisibleWidth / m_director.WinSize().width;
-  ReplaceScene(SceneId::kLoading);
+  // A save file that can't be read stops the game before anything has run on it.
+  if (CheckSaveFiles()) ReplaceScene(SceneId::kLoading);
 }
 
 }  // namespace tavin

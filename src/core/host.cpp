@@ -82,7 +82,7 @@ void BeginLaunch(Host host) {
   ResetEconomy();
   ResetProgress();
   ResetFlow();
-  g_pUnreadableSaves.clear();
+  ResetSaves();
   SeedRandom(0);
 }
 

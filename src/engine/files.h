@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace engine {
 struct WritableRead {
   std::optional<std::string> bytes;  // Nothing unless the file was read.
   int error = 0;                     // Why a file that is there couldn't be read, as an errno; else 0.
+  // What stands in the file's place when that is not a plain file (a folder, a pipe, a device); else
+  // regular. Such a thing is never opened, so that a pipe can't keep the game waiting.
+  std::filesystem::file_type type = std::filesystem::file_type::regular;
 
   bool IsMissing() const { return !bytes && error == 0; }
 };
@@ -30,9 +34,29 @@ class Files {
   // Replaces the file in one step. On any failure the old file stays and one line is logged.
   bool WriteWritable(std::string_view name, std::string_view bytes) const;
 
+  // The two halves of WriteWritable, for files that are replaced together: each draft is written beside its
+  // file, and only once all are whole are they put in place. A draft that fails is gone, and logged.
+  bool WriteDraft(std::string_view name, std::string_view bytes) const;
+  bool PlaceDraft(std::string_view name) const;
+  void DropDraft(std::string_view name) const;
+
+  // For tests of a full disk: after `writes` more drafts have been written, every write fails as it does on a
+  // full disk, until this is called again. Nothing gives the disk its room back.
+  void FillAfter(std::optional<int> writes) {
+    m_writesBeforeFull = writes;
+    m_refusedAWrite = false;
+  }
+  bool RefusedAWrite() const { return m_refusedAWrite; }
+
  private:
+  bool TakeRoom() const;
+
   std::filesystem::path m_assetDir;
   std::filesystem::path m_writableDir;
+  mutable std::optional<int> m_writesBeforeFull;
+  mutable bool m_refusedAWrite = false;
+  // The drafts written and not yet placed or dropped, by the name of their file.
+  mutable std::map<std::string, std::string, std::less<>> m_drafts;
 };
 
 }  // namespace engine

@@ -1,8 +1,16 @@
 #include "core/saves.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
+#include <future>
 #include <sstream>
 
 #include "core/catalogue.h"
@@ -371,11 +379,124 @@ TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndNothingMoreIsSaved) {
 
   EXPECT_EQ(Lines(UnreadableSavesMessage()),
             (std::vector<std::string>{"Tavin can't read the saved game in " + machine.Folder().string() +
-                                          ", so it has stopped without changing anything.",
+                                          ", so it has stopped, and has saved nothing since.",
                                       "Magic.txt: it is a folder, not a file.",
                                       "Resource.txt: it is a folder, not a file.",
                                       "TILE_OBJ.txt: it is a folder, not a file.",
                                       "Once you can read and write these files, start Tavin again."}));
+}
+
+// Nothing but a plain file is opened: a pipe would keep the game waiting for a writer, and a device may do
+// anything. Each is named, as a folder is.
+TEST_F(Saves, APipeASocketOrADeviceInASavesPlaceIsNamedWithoutWaiting) {
+  const std::filesystem::path folder = machine.Folder();
+  ASSERT_EQ(mkfifo((folder / "Magic.txt").c_str(), 0600), 0);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  std::strncpy(address.sun_path, (folder / "Resource.txt").c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  std::filesystem::create_symlink("/dev/null", folder / "Hero.txt");
+
+  testing::internal::CaptureStderr();
+  auto reading = std::async(std::launch::async, [] {
+    ReadMagic(Reader::kTown);
+    ReadResourcefile(Reader::kTown);
+    ReadHeroFile(Reader::kTown);
+  });
+  if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    // Lets the reader go, so that the test can end.
+    close(open((folder / "Magic.txt").c_str(), O_WRONLY | O_NONBLOCK));
+    std::ofstream(folder / "Magic.txt") << "0000";
+    ADD_FAILURE() << "the game waits on the pipe";
+  }
+  reading.wait();
+  testing::internal::GetCapturedStderr();
+  close(socket);
+
+  EXPECT_TRUE(engine::Director::Get().HasEnded());
+  const std::vector<std::string> message = Lines(UnreadableSavesMessage());
+  EXPECT_THAT(message, testing::Contains("Magic.txt: it is a pipe, not a file."));
+  EXPECT_THAT(message, testing::Contains("Resource.txt: it is a socket, not a file."));
+  EXPECT_THAT(message, testing::Contains("Hero.txt: it is a device, not a file."));
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "Magic.txt"));
+  EXPECT_TRUE(std::filesystem::is_socket(folder / "Resource.txt"));
+}
+
+// From a file that can't be read nothing is worked out: no score goes out and no level counts.
+TEST_F(Saves, NothingIsTakenFromAFileThatCannotBeRead) {
+  for (const std::string_view name : {"Resource.txt", "Human.txt", "Hero.txt", "LIFE.txt"}) {
+    std::filesystem::create_directory(machine.Folder() / name);
+  }
+  g_bGoogleServiceOn = true;
+  g_llTOTALAWAKEPOINT = 5;
+  g_nOBJLIMITUID = 20;
+  g_nLastOBJLIMITUID = 3;
+  g_nLIFELIMITUID = 7;
+  testing::internal::CaptureStderr();
+  for (auto read : {ReadResourcefile, ReadHumanFile, ReadHeroFile}) read(Reader::kTown);
+  ReadLIFEFile();
+  testing::internal::GetCapturedStderr();
+  EXPECT_THAT(javaCalls, testing::IsEmpty());
+  EXPECT_EQ(g_nTAVINPOWER, 0);
+  EXPECT_EQ(std::tuple(g_nLastOBJLIMITUID, g_nLASTLIFELIMITUID), std::tuple(3, 0));
+}
+
+// A launch that meets such a file stops before anything has been saved, and says so.
+TEST_F(Saves, TheLaunchLooksAtEveryFileFirst) {
+  SaveMagic();
+  EXPECT_TRUE(CheckSaveFiles());
+  std::filesystem::create_directory(machine.Folder() / "StartGameTime.txt");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(CheckSaveFiles());
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(engine::Director::Get().HasEnded());
+  EXPECT_EQ(Lines(UnreadableSavesMessage()).front(), "Tavin can't read the saved game in " +
+                                                         machine.Folder().string() +
+                                                         ", so it has stopped without changing anything.");
+}
+
+// An action's saves stand or fall together. Mostly a full disk undoes the action in memory; a purchase that
+// the store has charged is kept, and its files are written once there is room.
+TEST_F(Saves, SavesThatGoTogether) {
+  engine::Files& disk = engine::Director::Get().GetFiles();
+  g_nMagicStone = 9;
+  g_llTotalEther = 100;
+  SaveMagic();
+  SaveResourcefile();
+  const std::string magic = File("Magic.txt").value(), resources = File("Resource.txt").value();
+  const auto count = [&] { return std::distance(std::filesystem::directory_iterator(machine.Folder()), {}); };
+  const auto files = count();
+
+  testing::internal::CaptureStderr();
+  disk.FillAfter(1);
+  {
+    SaveTogether saves(g_nMagicStone, g_llTotalEther);
+    g_nMagicStone = 4;
+    g_llTotalEther = 200;
+    SaveMagic();
+    SaveResourcefile();
+    EXPECT_FALSE(saves.Commit());
+  }
+  EXPECT_EQ(std::tuple(g_nMagicStone, g_llTotalEther), std::tuple(9, 100));
+  EXPECT_EQ(std::tuple(File("Magic.txt"), File("Resource.txt")), std::tuple(magic, resources));
+  EXPECT_EQ(count(), files) << "a draft was left";
+
+  disk.FillAfter(0);
+  {
+    SaveTogether saves = SaveTogether::Owing();
+    g_nMagicStone = 19;
+    SaveMagic();
+    EXPECT_TRUE(saves.Commit());
+  }
+  EXPECT_EQ(g_nMagicStone, 19);
+  EXPECT_EQ(File("Magic.txt"), magic);
+  g_nMagicStone = 0;
+  ReadMagic(Reader::kShop);
+  EXPECT_EQ(g_nMagicStone, 19) << "what is owed reads as it would have been written";
+  disk.FillAfter(std::nullopt);
+  SaveSoundfile();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(File("Magic.txt"), I32({19})) << "paid at the next save";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <cstring>
 #include <fstream>
@@ -266,6 +268,62 @@ TEST_F(SavingRobustnessTest, AFolderThatCannotBeListedIsPlayedAsEver) {
   ExpectWholeFiles();
   EXPECT_NE(ReadSave("Resource.txt"), m_old["Resource.txt"]);
   EXPECT_EQ(std::distance(fs::directory_iterator(SaveDir()), {}), kSaveFileCount) << "a draft was left";
+}
+
+// Where a save should be there is a pipe, a socket or a device: the game names it and stops at launch,
+// without waiting on it, before it has built a scene or changed a byte.
+TEST_F(SavingRobustnessTest, APipeASocketOrADeviceStopsTheLaunchByName) {
+  struct Case {
+    std::string_view name, why;
+    std::function<void(const fs::path&)> make;
+  };
+  int socket = -1;
+  const std::vector<Case> cases{
+      {"Magic.txt", "it is a pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
+      {"MagicHistory.txt", "it is a pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
+      {"Resource.txt", "it is a socket",
+       [&socket](const fs::path& path) {
+         socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+         std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+         bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+       }},
+      {"Hero.txt", "it is a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    WriteSaveFolder(*this, m_old);
+    fs::remove(SaveDir() / test.name);
+    test.make(SaveDir() / test.name);
+    const auto entries = Entries();
+
+    GameProcess game(SaveDir(), Script(), {}, Output());
+    std::optional<int> status;
+    for (int tries = 0; tries < 200 && !(status = game.Wait(WNOHANG)); ++tries) usleep(100'000);
+    ASSERT_TRUE(status) << "the game waits on it";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_FAILURE) << *status;
+    const std::string output = ReadOutput();
+    EXPECT_THAT(output, testing::HasSubstr("so it has stopped without changing anything."));
+    EXPECT_THAT(output, testing::HasSubstr(Format("%s: %s, not a file.", test.name, test.why)));
+    EXPECT_TRUE(Entries() == entries);
+    fs::remove(SaveDir() / test.name);
+    if (socket >= 0) close(std::exchange(socket, -1));
+  }
+}
+
+// The launch looks at each of them before anything runs.
+TEST_F(SavingRobustnessTest, EveryFileIsLookedAtBeforeTheFirstScene) {
+  for (const auto& [name, bytes] : m_old) {
+    SCOPED_TRACE(name);
+    WriteSaveFolder(*this, m_old);
+    fs::remove(SaveDir() / name);
+    fs::create_directories(SaveDir() / name / "x");
+    const int status = GameProcess(SaveDir(), Script(), {}, Output()).Wait().value();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+    EXPECT_THAT(ReadOutput(), testing::HasSubstr(name + ": it is a folder, not a file."));
+    EXPECT_THAT(ReadOutput(), testing::HasSubstr("so it has stopped without changing anything."));
+    fs::remove_all(SaveDir() / name);
+  }
 }
 
 }  // namespace

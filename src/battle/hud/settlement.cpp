@@ -1,7 +1,9 @@
 #include "battle/hud/settlement.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "core/java_part.h"
@@ -50,11 +52,15 @@ void BuryTheDead(const Casualties& casualties) {
 
 // Stages
 
-void RaiseDungeonPower(int power) {
+// Calls to the Java part wait until the battle is saved: a battle that leaves no trace reports nothing.
+using Reports = std::vector<std::function<void()>>;
+
+void RaiseDungeonPower(int power, Reports& reports) {
   if (g_nDungeonPower >= power) return;
   g_nDungeonPower = power;
   SaveDungeonPower();
-  if (g_bGoogleServiceOn && power <= kVideRazuzUID) UpdateDungeonPowerLeaderboard(power);
+  if (g_bGoogleServiceOn && power <= kVideRazuzUID)
+    reports.push_back([power] { UpdateDungeonPowerLeaderboard(power); });
 }
 
 // Marks a stage, and says whether that completes its dungeon.
@@ -64,26 +70,26 @@ bool ClearStage(std::span<bool> stages, int number) {
   return std::ranges::count(stages, false) == 0;
 }
 
-void BookNigrumStage(const Stage& stage) {
+void BookNigrumStage(const Stage& stage, Reports& reports) {
   if (stage.level < 1 || stage.level > kDungeonLevels) return;
   if (ClearStage(g_bNigrumDungeonClear[stage.level - 1], stage.number)) {
     const int gate = g_nNigrumDungeonID[stage.level - 1] - kFirstGateUID;
-    if (gate >= 0 && gate < kDungeonLevels) RaiseDungeonPower(kGatePower[gate]);
+    if (gate >= 0 && gate < kDungeonLevels) RaiseDungeonPower(kGatePower[gate], reports);
   }
   SaveNigrumDungeonClear();
 }
 
-void BookFieldStage(const Stage& stage, Spoils& spoils) {
+void BookFieldStage(const Stage& stage, Spoils& spoils, Reports& reports) {
   const int id = stage.dungeonId;
   if (id < 0 || id >= kCatalogueIdLimit) return;
   if (!ClearStage(std::span(g_bFieldDungeonClear[id]).first(FieldStageCount(id)), stage.number)) return;
 
   if (IsLandmark(id)) {
-    RaiseDungeonPower(id);
+    RaiseDungeonPower(id, reports);
     g_bLandmarkKey[id - kVadivedavUID] = true;
     return;
   }
-  if (g_nDungeonPower <= kLastOrdinaryPower) RaiseDungeonPower(id);
+  if (g_nDungeonPower <= kLastOrdinaryPower) RaiseDungeonPower(id, reports);
   if (stage.evolLevel > 1) {
     AddMagicStones(g_nRewardMagicStone);
     spoils.messages.push_back(GAME_MSG_MAGIC_STONE_REWARD);
@@ -114,20 +120,22 @@ Lesson HeroReward(const Stage& stage, Grade grade, int slot) {
   return Teach(hero, hero.m_nHeroMaxLevel, HeroExp(stage, grade, hero.m_nClassNo));
 }
 
-void ReportLevel(SoldierKind kind, int level) {
+void ReportLevel(SoldierKind kind, int level, Reports& reports) {
   for (int entry = 0; entry < kLevelAchievements; ++entry) {
     if (kLevelGoals[entry].kind != kind || kLevelGoals[entry].level != level) continue;
     if (g_nAchievementState[entry] != LEVEL_ACHIEVEMENT_STATE_NONE) continue;
     g_nAchievementState[entry] = LEVEL_ACHIEVEMENT_STATE_REACHED;
     SaveAchieveMentState();
-    UpdateAchievementRate(engine::Format("achievement_%s_level_%d", kAchievementNames[kind], level), 100);
+    reports.push_back([name = engine::Format("achievement_%s_level_%d", kAchievementNames[kind], level)] {
+      UpdateAchievementRate(name, 100);
+    });
   }
 }
 
-Lesson SoldierReward(const Stage& stage, Grade grade, SoldierKind kind) {
+Lesson SoldierReward(const Stage& stage, Grade grade, SoldierKind kind, Reports& reports) {
   Human& row = SoldierRow(kind);
   const Lesson lesson = Teach(row, row.m_nMaxLevel, SoldierExp(stage, grade, kind));
-  if (lesson.kind == Lesson::Kind::kLevelUp && g_bGoogleServiceOn) ReportLevel(kind, row.m_nLevel);
+  if (lesson.kind == Lesson::Kind::kLevelUp && g_bGoogleServiceOn) ReportLevel(kind, row.m_nLevel, reports);
   return lesson;
 }
 
@@ -152,12 +160,12 @@ void PetReward(const Stage& stage, Spoils& spoils) {
   pet.m_nNeedExp = row->m_nNeedExp;
 }
 
-void BookWin(const Stage& stage, const Casualties& casualties, Spoils& spoils) {
+void BookWin(const Stage& stage, const Casualties& casualties, Spoils& spoils, Reports& reports) {
   GetPet(stage, spoils);
   if (stage.IsBossField()) {
-    BookFieldStage(stage, spoils);
+    BookFieldStage(stage, spoils, reports);
   } else {
-    BookNigrumStage(stage);
+    BookNigrumStage(stage, reports);
   }
   SaveFieldDungeonStage();
 
@@ -165,7 +173,8 @@ void BookWin(const Stage& stage, const Casualties& casualties, Spoils& spoils) {
     if (casualties.heroFought[slot]) spoils.heroes[slot] = HeroReward(stage, spoils.grade, slot);
   }
   for (const SoldierKind kind : {kWarrior, kSniper, kWizard}) {
-    if (casualties.soldiersFought[kind]) spoils.soldiers[kind] = SoldierReward(stage, spoils.grade, kind);
+    if (casualties.soldiersFought[kind])
+      spoils.soldiers[kind] = SoldierReward(stage, spoils.grade, kind, reports);
   }
   PetReward(stage, spoils);
 }
@@ -173,17 +182,29 @@ void BookWin(const Stage& stage, const Casualties& casualties, Spoils& spoils) {
 }  // namespace
 
 Spoils SetReWard(const Stage& stage, const Casualties& casualties, bool win) {
+  // The losses and the gains are saved together. On a full disk the battle leaves no trace: the dead are
+  // back and nothing is won.
+  SaveTogether saves(g_pKHumanICON, g_pKHERO, g_pPET, g_nMyPetID, g_nCurrentSelectPetID, g_llTotalEther,
+                     g_llTotalANU, g_llTotalQuark, g_nMagicStone, g_bNigrumDungeonClear, g_bFieldDungeonClear,
+                     g_nDungeonPower, g_bLandmarkKey, g_bPetTutorial, g_nAchievementState);
   Spoils spoils;
+  Reports reports;
   spoils.grade = WinningGrade(casualties.losses);
   spoils.resources = win ? WinReward(stage, spoils.grade) : LossReward(stage);
   BuryTheDead(casualties);
   Earn(spoils.resources);
-  if (win) BookWin(stage, casualties, spoils);
+  if (win) BookWin(stage, casualties, spoils, reports);
 
   SaveMagic();
   SaveResourcefile();
   SaveHeroFile();
   SaveHumanFile();
+  if (!saves.Commit()) {
+    Spoils nothing;
+    nothing.grade = spoils.grade;
+    return nothing;
+  }
+  for (const auto& report : reports) report();
   return spoils;
 }
 

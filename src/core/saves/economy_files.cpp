@@ -35,6 +35,7 @@ void PurchaseHistoryFileRecord(FieldStream& stream, MagicStone& purchase) {
 }
 
 void PurchaseHistory(FieldStream& stream) {
+  if (stream.IsReading()) g_pMagicStoneData.fill({});
   for (MagicStone& purchase : g_pMagicStoneData) PurchaseHistoryFileRecord(stream, purchase);
 }
 
@@ -46,7 +47,9 @@ const SaveFile kHistoryFile{"MagicHistory.txt", PurchaseHistory};
 }  // namespace
 
 void ReadResourcefile(Reader reader) {
-  const bool found = kResourceFile.Read();
+  const ReadAnswer answer = kResourceFile.Read();
+  if (answer == ReadAnswer::kUnreadable) return;
+  const bool found = answer == ReadAnswer::kRead;
   if (reader == Reader::kShop && !found) kResourceFile.CreateEmpty();
   if (reader != Reader::kTown) return;
 
@@ -65,7 +68,7 @@ void ReadResourcefile(Reader reader) {
 void SaveResourcefile() { kResourceFile.Write(); }
 
 void ReadMagic(Reader reader) {
-  if (kMagicFile.Read()) return;
+  if (kMagicFile.Read() != ReadAnswer::kMissing) return;
   if (reader == Reader::kTown) {
     g_nMagicStone = kStartingStones;
     kMagicFile.Write();
@@ -83,7 +86,7 @@ void ReadPurchase(Reader reader) {
       if (row.IsBrownie() && row.m_nGrade != kBaseGrade) g_nSummonBrauinNum += row.m_nOwnedCount;
     }
   }
-  if (kPurchaseFile.Read()) return;
+  if (kPurchaseFile.Read() != ReadAnswer::kMissing) return;
   g_nPurchaseMagicStone = g_nPurchaseCount = 0;
   kPurchaseFile.Write();
 }
@@ -91,8 +94,9 @@ void ReadPurchase(Reader reader) {
 void SavePurchase() { kPurchaseFile.Write(); }
 
 void ReadPurchasehistory(bool createIfMissing) {
+  if (kHistoryFile.Read() != ReadAnswer::kMissing) return;
   g_pMagicStoneData.fill({});
-  if (!kHistoryFile.Read() && createIfMissing) kHistoryFile.Write();
+  if (createIfMissing) kHistoryFile.Write();
 }
 
 void SavePurchasehistory(int amount) {

@@ -141,7 +141,9 @@ const SaveFile kLifeFile{"LIFE.txt", Creatures};
 }  // namespace
 
 void ReadHumanFile(Reader reader) {
-  const bool found = kHumanFile.Read();
+  const ReadAnswer answer = kHumanFile.Read();
+  if (answer == ReadAnswer::kUnreadable) return;
+  const bool found = answer == ReadAnswer::kRead;
   if (found) {
     for (Human& row : g_pKHumanICON) SetPrice(row, PriceOf(row));
   }
@@ -164,7 +166,9 @@ void SaveHumanFile() { kHumanFile.Write(); }
 void ReadHeroFile(Reader reader) {
   // The town keeps no hero that the file doesn't hold.
   if (reader == Reader::kTown) g_pKHERO.fill({});
-  if (!kHeroFile.Read()) {
+  const ReadAnswer answer = kHeroFile.Read();
+  if (answer == ReadAnswer::kUnreadable) return;
+  if (answer == ReadAnswer::kMissing) {
     if (reader != Reader::kTown) return;
     g_nHeroNum = 0;
     g_nSlotHeroID.fill(-1);
@@ -188,7 +192,7 @@ void ReadHeroFile(Reader reader) {
 void SaveHeroFile() { kHeroFile.Write(); }
 
 void ReadEngineerFile(Reader reader) {
-  kEngineerFile.ReadOrCreate();
+  if (kEngineerFile.ReadOrCreate() == ReadAnswer::kUnreadable) return;
   for (int i = 0; i < g_nEngineerNum; ++i) SetEngineer(i, g_pKBRAUNI[i].m_nUID, reader);
   for (int i = g_nEngineerNum; i < kMaxWorkers; ++i) g_pKBRAUNI[i].m_nOwnedCount = 0;
 }
@@ -196,7 +200,9 @@ void ReadEngineerFile(Reader reader) {
 void SaveEngineerFile() { kEngineerFile.Write(); }
 
 void ReadLIFEFile() {
-  if (!kLifeFile.Read()) {
+  const ReadAnswer answer = kLifeFile.Read();
+  if (answer == ReadAnswer::kUnreadable) return;
+  if (answer == ReadAnswer::kMissing) {
     g_nLIFELIMITUID = 0;
     kLifeFile.Write();
   }

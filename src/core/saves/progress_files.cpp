@@ -53,7 +53,7 @@ const SaveFile kPowerFile{"DungeonPower.txt", [](FieldStream& stream) { stream.A
 }  // namespace
 
 void ReadTutorialFile() {
-  if (kTutorialFile.Read()) return;
+  if (kTutorialFile.Read() != ReadAnswer::kMissing) return;
   g_bPickTileTutorial = false;
   kTutorialFile.Write();
 }
@@ -65,7 +65,7 @@ void ReadLock() { kLockFile.ReadOrCreate(); }
 void SaveLock() { kLockFile.Write(); }
 
 void ReadNigrumDungeonClear(Reader reader) {
-  if (kNigrumClearFile.Read() || reader != Reader::kTown) return;
+  if (kNigrumClearFile.Read() != ReadAnswer::kMissing || reader != Reader::kTown) return;
   g_bNigrumDungeonClear = {};
   kNigrumClearFile.Write();
 }
@@ -77,7 +77,7 @@ void ReadFieldDungeonStage() { kFieldClearFile.Read(); }
 void SaveFieldDungeonStage() { kFieldClearFile.Write(); }
 
 void ReadAchieveMentState() {
-  if (kAchievementFile.Read()) return;
+  if (kAchievementFile.Read() != ReadAnswer::kMissing) return;
   g_nAchievementState = {};
   kAchievementFile.Write();
 }

@@ -92,17 +92,21 @@ class FieldStream {
   int m_repairs = 0;
 };
 
+// What reading a file found. Only a missing file gets a new game's values; from an unreadable one nothing is
+// taken or worked out, and the game stops (see UnreadableSavesMessage).
+enum class ReadAnswer { kRead, kMissing, kUnreadable };
+
 struct SaveFile {
   std::string_view name;
   std::function<void(FieldStream&)> fields;
 
-  // False only when the file is missing. One that is there and can't be read leaves memory as it is and stops
-  // the game, which saves nothing more (see UnreadableSavesMessage).
-  bool Read() const;
-  // Nothing once a file could not be read.
-  void Write() const;
+  // A file that a real purchase still owes the disk reads as it would have been written.
+  ReadAnswer Read() const;
+  // False when the file wasn't saved. Within a SaveTogether the file is only drafted, and stands or falls
+  // with the others. Nothing is written once a file could not be read.
+  bool Write() const;
   // A missing file is created from what is in memory.
-  void ReadOrCreate() const;
+  ReadAnswer ReadOrCreate() const;
   void CreateEmpty() const;
 };
 

@@ -51,7 +51,9 @@ const SaveFile kSoundFile{"Sound.txt", Volumes};
 
 void ReadProvisionFile() {
   Agreement firstLine{};
-  if (!ProvisionFile(firstLine).Read()) g_bFirstSettingUser = true;
+  const ReadAnswer answer = ProvisionFile(firstLine).Read();
+  if (answer == ReadAnswer::kUnreadable) return;
+  if (answer == ReadAnswer::kMissing) g_bFirstSettingUser = true;
   std::ranges::replace(firstLine, '\n', '\0');
   if (firstLine == kAgreed) g_bFirstSettingUser = false;
 }
@@ -71,7 +73,7 @@ DateTimeFileRecord ReadLastPurchaseTime() { return ReadTime(kLastPurchaseTimeFil
 DateTimeFileRecord SaveLastPurchaseTime() { return SaveTimeNow(kLastPurchaseTimeFile); }
 
 void ReadSoundfile(MissingVolumes ifMissing) {
-  if (kSoundFile.Read()) return;
+  if (kSoundFile.Read() != ReadAnswer::kMissing) return;
   if (ifMissing == MissingVolumes::kKeep) return kSoundFile.CreateEmpty();
   g_fSoundVolume = g_fBGMVolume = kFullVolume;
   kSoundFile.Write();

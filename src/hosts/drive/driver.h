@@ -69,8 +69,15 @@ class Driver : private engine::SilentAudio, private JavaPart {
   std::string StopReason() const;
   bool InTransition() { return Engine().InTransition(); }
   // Of the scene's first layer; in a transition, the incoming scene's.
-  std::string_view SceneName() { return Layers().front()->Name(); }
-  std::vector<engine::Layer*> Layers() { return Engine().RunningScene()->Layers(); }
+  // Empty before the first scene, which a save file that can't be read keeps from being built.
+  std::string_view SceneName() {
+    const std::vector<engine::Layer*> layers = Layers();
+    return layers.empty() ? std::string_view() : layers.front()->Name();
+  }
+  std::vector<engine::Layer*> Layers() {
+    engine::Scene* scene = Engine().RunningScene();
+    return scene ? scene->Layers() : std::vector<engine::Layer*>();
+  }
   std::vector<engine::Sighting> Look() { return Engine().RunningScene()->Look(); }
   // Since the last call.
   Happenings TakeHappenings();

@@ -19,9 +19,11 @@ inline constexpr std::array kResourcePackages{
     ResourcePackage{150, 18'000'000}, ResourcePackage{200, 26'000'000},
 };
 
-void CreditResourcePackage(const ResourcePackage& package);
+// False, with nothing bought, when it can't be saved.
+bool CreditResourcePackage(const ResourcePackage& package);
 
-// Pays out a pack that the store has sold and does the bookkeeping. Returns the time recorded for it.
+// Pays out a pack that the store has sold and does the bookkeeping, even on a full disk: what can't be saved
+// yet is saved as soon as there is room. Returns the time recorded for it.
 DateTimeFileRecord CreditStonePack(int pack);
 
 // Fills in a pattern that takes a number of stones and then the six parts of a time.

@@ -241,7 +241,8 @@ void KShop::OKClick() {
     BuyMagicStone(*pack);
   } else if (message == GAME_MSG_CONFIRM_RESOURCES) {
     ButtonEnable();
-    CreditResourcePackage(kResourcePackages[m_nResourcePackTag]);
+    // What can't be saved isn't bought: no stones go, and nothing says that anything came.
+    if (!CreditResourcePackage(kResourcePackages[m_nResourcePackTag])) return EndMessage();
     m_pCounters->SetResourceTTF();
     ShowDialogue(GAME_MSG_RESOURCES_BOUGHT);
   } else if (message == GAME_MSG_CONFIRM_HERO_SUMMON) {

@@ -117,7 +117,9 @@ std::optional<Summoned> SummonHero(const Dice& dice) {
   if (!row) return std::nullopt;
 
   const int gap = FindEmptyHeroArr();
-  SetHero(gap >= 0 ? gap : g_nHeroNum, row->m_nUID, Reader::kShop);
+  const int slot = gap >= 0 ? gap : g_nHeroNum;
+  SaveTogether saves(g_pKHERO[slot], g_nHeroNum, g_bEquipHeroTutorial, g_nMagicStone);
+  SetHero(slot, row->m_nUID, Reader::kShop);
   ++g_nHeroNum;
   // With a second hero the guide shows how to put one in a slot.
   if (gap < 0 && g_nHeroNum == 2) {
@@ -126,6 +128,7 @@ std::optional<Summoned> SummonHero(const Dice& dice) {
   }
   SaveHeroFile();
   ChargeSummon();
+  if (!saves.Commit()) return std::nullopt;
   return Summoned{row->m_strFrame, HeroRating(kind.type, kind.classNo), HeroSpeech(kind)};
 }
 
@@ -134,6 +137,7 @@ std::optional<Summoned> SummonEngineer(const Dice& dice) {
   Human* row = kind ? RowOf(*kind) : nullptr;
   if (!row) return std::nullopt;
 
+  SaveTogether saves(*row, g_pKBRAUNI[g_nEngineerNum], g_nEngineerNum, g_nSummonBrauinNum, g_nMagicStone);
   ++row->m_nOwnedCount;
   SetEngineer(g_nEngineerNum, row->m_nUID, Reader::kShop);
   ++g_nEngineerNum;
@@ -141,6 +145,7 @@ std::optional<Summoned> SummonEngineer(const Dice& dice) {
   SaveEngineerFile();
   ChargeSummon();
   SaveHumanFile();
+  if (!saves.Commit()) return std::nullopt;
   return Summoned{row->m_strFrame, {kind->rank}, BrownieSpeech(*kind)};
 }
 

@@ -43,7 +43,8 @@ struct Summoned {
 };
 
 // Each draws, grants, charges and saves. A draw that the people table has no row for is free and gives
-// nothing. SummonHero needs room in the inventory, SummonEngineer among the workers.
+// nothing, and so is one that can't be saved (a full disk). SummonHero needs room in the inventory,
+// SummonEngineer among the workers.
 std::optional<Summoned> SummonHero(const Dice& dice);
 std::optional<Summoned> SummonEngineer(const Dice& dice);
 

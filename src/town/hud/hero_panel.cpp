@@ -96,7 +96,7 @@ void HeroPanel::SellPickedHero() {
 
 void HeroPanel::SynthesizeWith(int candidate) {
   Pick(std::nullopt);
-  if (!Synthesize(SlotHero(), candidate)) m_hud.ShowDialogueBox(GAME_MSG_SYNTHESIS_MAX);
+  if (Synthesize(SlotHero(), candidate) == Synthesis::kAtCap) m_hud.ShowDialogueBox(GAME_MSG_SYNTHESIS_MAX);
   SetPreviewCharacter(SlotHero());
   Refresh();
 }

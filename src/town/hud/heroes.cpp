@@ -41,9 +41,11 @@ void ReSortHero() {
   }
 }
 
-void SellHero(int hero) {
+bool SellHero(int hero) {
+  SaveTogether saves(g_pKHERO, g_nHeroNum, g_nSlotHeroID, g_llTotalEther, g_llTotalANU, g_llTotalQuark);
   Earn(kHeroSalePrice);
   RemoveHero(hero);
+  return saves.Commit();
 }
 
 std::vector<int> SynthesisCandidates(int hero) {
@@ -57,16 +59,18 @@ std::vector<int> SynthesisCandidates(int hero) {
   return candidates;
 }
 
-bool Synthesize(int hero, int candidate) {
+Synthesis Synthesize(int hero, int candidate) {
   Human& target = g_pKHERO[hero];
   const int raised = SaturatingAdd(target.m_nHeroMaxLevel, kLevelsPerSynthesis);
-  target.m_nHeroMaxLevel = std::min(raised, target.m_nMaxLevelCap);
   if (raised > target.m_nMaxLevelCap) {
+    target.m_nHeroMaxLevel = target.m_nMaxLevelCap;
     SaveHeroFile();
-    return false;
+    return Synthesis::kAtCap;
   }
+  SaveTogether saves(g_pKHERO, g_nHeroNum, g_nSlotHeroID);
+  target.m_nHeroMaxLevel = raised;
   RemoveHero(candidate);
-  return true;
+  return saves.Commit() ? Synthesis::kDone : Synthesis::kUnsaved;
 }
 
 void GiveFirstHero() {

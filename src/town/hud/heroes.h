@@ -16,14 +16,16 @@ void Equip(int slot, int hero);
 void ReSortHero();
 
 inline constexpr Resources kHeroSalePrice{100000, 100000, 10000};
-void SellHero(int hero);
+// False, with nothing sold, when it can't be saved.
+bool SellHero(int hero);
 
 // The first few spare heroes of the same type and class.
 inline constexpr int kMaxCandidates = 5;
 std::vector<int> SynthesisCandidates(int hero);
-// Uses up the candidate to raise the hero's level limit. A raise that would pass the cap stops there, costs
-// nothing and answers false.
-bool Synthesize(int hero, int candidate);
+// Uses up the candidate to raise the hero's level limit. A raise that would pass the cap stops there and
+// costs nothing; one that can't be saved changes nothing.
+enum class Synthesis { kDone, kAtCap, kUnsaved };
+Synthesis Synthesize(int hero, int candidate);
 
 // For a player who has none.
 void GiveFirstHero();

@@ -23,11 +23,14 @@ void BuySoldier(KHUD& hud, SoldierKind kind) {
   Human& row = SoldierRow(kind);
   const bool affordable = CanAfford(PriceOf(row));
   if (affordable) {
+    SaveTogether saves(row, g_llTotalEther, g_llTotalANU, g_llTotalQuark);
     Spend(PriceOf(row));
     ++row.m_nOwnedCount;
     SetPrice(row, SoldierPrice(row));
     SaveHumanFile();
     SaveResourcefile();
+    // Nothing is bought that can't be saved.
+    if (!saves.Commit()) return;
   }
   hud.GetTutorial().SetOBJTutorial();
   if (!affordable) return hud.ShowDialogueBox(GAME_MSG_LACK_RESOURCE_SOLDIER);
@@ -37,10 +40,14 @@ void BuySoldier(KHUD& hud, SoldierKind kind) {
 void BuyWorker(KHUD& hud, Human& row) {
   const Resources price = PriceOf(row);
   if (!CanAfford(price)) return hud.ShowDialogueBox(GAME_MSG_LACK_RESOURCE_WORK);
+  SaveTogether saves(row, g_llTotalEther, g_llTotalANU, g_llTotalQuark);
   Spend(price);
   ++row.m_nOwnedCount;
   SetPrice(row, {TenthMore(price.ether), TenthMore(price.anu), TenthMore(price.quark)});
   SaveHumanFile();
+  // The price is saved with the brownie, so that neither is had without the other.
+  SaveResourcefile();
+  if (!saves.Commit()) return;
   hud.Planet().Lists().ReloadTableView();
   hud.GetTutorial().BrownieBought();
 }

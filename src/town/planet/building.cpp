@@ -17,11 +17,14 @@ constexpr int kAwakePointsPerPerson = 100;
 
 void BuyPen(PlanetSide& side, const KICon& pen) {
   const Resources price{.ether = pen.m_llEther};
-  const bool paid = g_llTotalEther >= price.ether;
+  bool paid = g_llTotalEther >= price.ether;
   if (paid) {
+    SaveTogether saves(g_llTotalEther, g_nLastOBJLIMITUID, g_nLastNaturalLimitUID);
     Spend(price);
     CheckLastUID(side.Lists().CurrentView());
     SaveResourcefile();
+    // A pen whose price can't be saved isn't sold.
+    paid = saves.Commit();
   }
   // An unaffordable pen only closes the list, without a message.
   side.CloseAll();
@@ -32,7 +35,21 @@ void Awaken(const Resources& spent) {
   const Resources points = spent / kSpentPerAwakePoint;
   g_llTOTALAWAKEPOINT = SaturatingAdd(g_llTOTALAWAKEPOINT, points.ether + points.anu + points.quark);
   g_llTotalPopulation = g_llTOTALAWAKEPOINT / kAwakePointsPerPerson;
-  UpdateRizeziPowerLeaderboard();
+}
+
+// The price, the stack on its tile and the count of the row are saved together before anything else
+// happens, so that a full disk sells nothing: then all three are as they were.
+bool Place(KObject& tile, KICon& row) {
+  SaveTogether saves(tile, row, g_llTotalEther, g_llTotalANU, g_llTotalQuark, g_llTOTALAWAKEPOINT,
+                     g_llTotalPopulation);
+  tile = {.m_nUID = row.m_nUID, .m_nCount = 1, .m_nKind = row.m_nKind};
+  row.m_nPlacedCount = SaturatingAdd(row.m_nPlacedCount, 1);
+  Spend(PriceOf(row));
+  Awaken(PriceOf(row));
+  SaveResourcefile();
+  SaveTileOBJFile();
+  SaveHouse();
+  return saves.Commit();
 }
 
 void SetRandumOnTheGround(PlanetSide& side, KICon& row) {
@@ -41,10 +58,8 @@ void SetRandumOnTheGround(PlanetSide& side, KICon& row) {
   if (!at) return side.Hud().ShowDialogueBox(GAME_MSG_NO_ROOM);
   if (!HasPicture(row)) return;
 
-  ObjectAt(*at, side.Which()) = {.m_nUID = row.m_nUID, .m_nCount = 1, .m_nKind = row.m_nKind};
-  row.m_nPlacedCount = SaturatingAdd(row.m_nPlacedCount, 1);
-  Spend(PriceOf(row));
-  Awaken(PriceOf(row));
+  if (!Place(ObjectAt(*at, side.Which()), row)) return;
+  UpdateRizeziPowerLeaderboard();
   CheckLastUID(side.Lists().CurrentView());
 
   side.CloseAll();

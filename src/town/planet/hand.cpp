@@ -127,8 +127,14 @@ void Hand::SetCombine(TilePos at) {
   PlayEffectSound("button3.ogg");
   m_side.Hud().GetTutorial().StacksCombined();
   KObject& target = ObjectAt(at, m_side.Which());
-  target.m_nPrevCount = target.m_nCount;
-  target.m_nCount = SaturatingAdd(target.m_nCount, std::exchange(PickedStack(), {}).m_nCount);
+  {
+    // Two stacks become one on the disk as in memory, or stay two in both.
+    SaveTogether saves(target, PickedStack());
+    target.m_nPrevCount = target.m_nCount;
+    target.m_nCount = SaturatingAdd(target.m_nCount, std::exchange(PickedStack(), {}).m_nCount);
+    SaveTileOBJFile();
+    if (!saves.Commit()) return m_side.ResetPick();
+  }
   // Quests only count a stack that was still short of their goal before this.
   m_side.CheckAchievements(target.m_nUID);
   target.m_nPrevCount = target.m_nCount;
@@ -138,9 +144,17 @@ void Hand::SetCombine(TilePos at) {
 Resources Hand::Refund() const { return PriceOf(*m_pPickedRow) / kRefundDivisor * PickedStack().m_nCount; }
 
 void Hand::Sell() {
-  Earn(Refund());
   KICon& row = *m_pPickedRow;
-  row.m_nPlacedCount = SaturatingSub(row.m_nPlacedCount, std::exchange(PickedStack(), {}).m_nCount);
+  {
+    // The refund and the stack's going are saved together, or neither happens.
+    SaveTogether saves(PickedStack(), row, g_llTotalEther, g_llTotalANU, g_llTotalQuark);
+    Earn(Refund());
+    row.m_nPlacedCount = SaturatingSub(row.m_nPlacedCount, std::exchange(PickedStack(), {}).m_nCount);
+    SaveResourcefile();
+    SaveTileOBJFile();
+    SaveHouse();
+    if (!saves.Commit()) return m_side.ResetPick();
+  }
   g_nGameState = GAME_STATE_MAP;
   m_side.CheckAchievements(row.m_nUID);
   SaveTileOBJFile();

@@ -39,12 +39,12 @@ Vec2 OffsetOf(Lock lock, int scope) {
   return {along + 20, reach + 1.5 * halfWidth};
 }
 
-// On a screen flatter than 16:9 the highest locks of the last levels would stand above its top edge: such a
-// lock comes down until the whole of it is in sight. One whose place is on the screen stays there.
+// On a screen flatter than 16:9 the dungeon locks stay in sight, and the others' labels below the counters.
 Vec2 PlaceOf(Lock lock, int scope) {
   const Vec2 at = WinSize().Center() + OffsetOf(lock, scope);
-  if (at.y <= WinSize().height) return at;
-  return {at.x, WinSize().height - FrameSize(kLooks[lock.kind].shutFrame).height * kLockScale / 2};
+  const float headroom =
+      lock.kind == kDungeonLock ? FrameSize(kLooks[lock.kind].shutFrame).height * kLockScale / 2 : 100;
+  return {at.x, std::min(at.y, WinSize().height - headroom)};
 }
 
 std::string LabelOf(Lock lock) {
@@ -129,14 +129,22 @@ void Locks::LockAni(Lock lock) {
 void Locks::LockAniFinish(Lock lock) {
   ViewOf(lock).opening = false;
   ViewOf(lock).label->Hide();
+  // Before the boundary check, which may leave the town. The stone and the open lock are saved together:
+  // on a full disk the lock stays shut, to open again, and pay, once it can be saved.
+  if (lock.kind == kDungeonLock) {
+    SaveTogether saves(StateOf(lock), g_nMagicStone);
+    StateOf(lock) = LOCK_STATE_OPEN;
+    m_side.GetCamera().SetOriginScale();
+    m_side.Hud().ShowDialogueBox(GAME_MSG_MAGIC_STONE_REWARD);
+    SaveLock();
+    if (!saves.Commit()) {
+      m_side.Hud().Messages().CloseDialogue();
+      return ShowLock();
+    }
+  }
   StateOf(lock) = LOCK_STATE_OPEN;
   CheckOutBound();
   SaveLock();
-  // Even when the level rose; a town that is being left still pays and saves the stone.
-  if (lock.kind == kDungeonLock) {
-    m_side.GetCamera().SetOriginScale();
-    m_side.Hud().ShowDialogueBox(GAME_MSG_MAGIC_STONE_REWARD);
-  }
 }
 
 void Locks::CheckOutBound() {

@@ -57,10 +57,14 @@ bool PlanetSide::RewardLevelAchievement() {
   const auto states = std::span(g_nAchievementState).first(kLevelAchievements);
   const auto reached = std::ranges::find(states, LEVEL_ACHIEVEMENT_STATE_REACHED);
   if (reached == states.end()) return false;
+  // The stones and the mark that they were paid stand or fall together.
+  SaveTogether saves(*reached, g_nMagicStone);
   *reached = LEVEL_ACHIEVEMENT_STATE_REWARDED;
   SaveAchieveMentState();
   Hud().ShowDialogueBox(NthMessage(GAME_MSG_LEVEL_ACHIEVEMENT, static_cast<int>(reached - states.begin())));
-  return true;
+  if (saves.Commit()) return true;
+  Hud().Messages().CloseDialogue();
+  return false;
 }
 
 void PlanetSide::ResetPick() {
@@ -77,10 +81,15 @@ void PlanetSide::CloseAll() {
 }
 
 void PlanetSide::CheckAchievements(int uid) {
+  // A reward and the progress that earned it are saved together; on a full disk neither is, and the goal is
+  // met again at the next chance.
+  SaveTogether saves(g_pQuest, g_pSecret, g_pKOBJ, g_pKICON, g_pNaturalList, g_llTotalEther, g_llTotalANU,
+                     g_llTotalQuark, g_nMagicStone);
   const auto quest = CheckQuestAchievement();
   const auto secret = CheckSecretAchievement(uid, m_side);
+  const bool saved = saves.Commit();
   ResetPick();
-  if (quest || secret) Hud().Messages().ShowAccomplishment(secret ? *secret : *quest);
+  if (saved && (quest || secret)) Hud().Messages().ShowAccomplishment(secret ? *secret : *quest);
 }
 
 void PlanetSide::TouchesBegan(Touches touches) {
