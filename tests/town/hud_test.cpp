@@ -133,5 +133,17 @@ TEST_F(HudTest, TheWholeBarFitsAVeryWideScreen) {
   EXPECT_GE(Find("down.png").Bottom(), 0);
 }
 
+// Both files keep the counts of what is placed; the tile objects' copy is read last and is the one that
+// holds.
+TEST_F(HudTest, ThePlacedCountsSavedWithTheTilesOutweighTheHouseFile) {
+  Start([] { PutStack(kWell, 2, {8, 8}); });
+  const auto row = std::ranges::find(g_pKICON, kWell, &KICon::m_nUID) - g_pKICON.begin();
+  std::string house = ReadSave("House.txt").value();
+  house.replace(row * 5, 4, std::string("\x09\0\0\0", 4));
+  WriteSave("House.txt", house);
+  LaunchToTown();
+  EXPECT_EQ(FindCatalogueRow(kWell)->m_nPlacedCount, 2);
+}
+
 }  // namespace
 }  // namespace tavin
