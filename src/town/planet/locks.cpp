@@ -39,12 +39,12 @@ Vec2 OffsetOf(Lock lock, int scope) {
   return {along + 20, reach + 1.5 * halfWidth};
 }
 
-// On a screen flatter than 16:9 the dungeon locks stay in sight, and the others' labels below the counters.
+// On a screen flatter than 16:9 the highest locks of the last levels would stand above its top edge: such a
+// lock comes down until the whole of it is in sight. One whose place is on the screen stays there.
 Vec2 PlaceOf(Lock lock, int scope) {
   const Vec2 at = WinSize().Center() + OffsetOf(lock, scope);
-  const float headroom =
-      lock.kind == kDungeonLock ? FrameSize(kLooks[lock.kind].shutFrame).height * kLockScale / 2 : 100;
-  return {at.x, std::min(at.y, WinSize().height - headroom)};
+  if (at.y <= WinSize().height) return at;
+  return {at.x, WinSize().height - FrameSize(kLooks[lock.kind].shutFrame).height * kLockScale / 2};
 }
 
 std::string LabelOf(Lock lock) {
