@@ -22,6 +22,7 @@ enum Cast : int {
   kFamilia = 11,
   kExceed = 12,
   kEquire = 14,
+  kAndre = 15,
   kBarock = 21,
   kCube = 22,
   kEigar = 24,

@@ -260,9 +260,8 @@ TEST_F(SkillTest, TheWhirlwindHopsFiveTimesAndThenShowsTheHero) {
   EXPECT_EQ(std::ranges::count(TakeSounds(), "bullet2.ogg"), 5);
 }
 
-// A hold stops her body on its dash, and the dash's end would never come; the sphere flares on time all the
-// same, and she fights on once she is free.
-TEST_F(SkillTest, AHoldOnTheDashStillLetsTheSphereFlare) {
+// A hold stops her body on its dash. She keeps her sphere until she is free and her next walk ends.
+TEST_F(SkillTest, AHoldOnTheDashKeepsTheSphereForHerNextArrival) {
   FightHarmless({.heroes = {{kMiliena}}});
   Hero& hero = HeroAt();
   const Enemy& holder = *Enemies().front();
@@ -270,9 +269,22 @@ TEST_F(SkillTest, AHoldOnTheDashStillLetsTheSphereFlare) {
   WaitUntil([&] { return hero.m_nState == UNIT_STATE_MOVE && hero.GetSkill().IsUnderWay(); });
   hero.HoldBy(holder);
   Wait(500);
-  EXPECT_FALSE(hero.GetSkill().IsUnderWay());
+  EXPECT_TRUE(hero.GetSkill().IsUnderWay());
+  EXPECT_FALSE(hero.GetSkill().IsActive());
   hero.ReleaseFrom(holder);
+  WaitUntil([&] { return hero.GetSkill().IsActive(); });
   WaitUntil([&] { return std::ranges::any_of(Enemies(), IsHurt); });
+}
+
+// The scope stands in the middle of the field even when nobody is left to aim at.
+TEST_F(SkillTest, TheScopeShowsWithNobodyInSight) {
+  FightHarmless({.heroes = {{kAndre}}});
+  Hero& hero = HeroAt();
+  const std::string_view scope = Field().GetEffect(hero.m_nSkillObjEffect).frames.front()->name;
+  FireSkill(0);
+  SlayEnemies();
+  Wait(1500);
+  EXPECT_EQ(Find(scope).Center(), WinSize().Center());
 }
 
 TEST_F(SkillTest, TheShieldStopsAllDamageUnderIt) {

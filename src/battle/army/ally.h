@@ -39,6 +39,8 @@ class Ally : public Unit {
 
   // An enemy has walked into it.
   virtual void EngageBack() {}
+  // Whether something else than a fight is waiting for the end of its walk.
+  virtual bool TakeOverArrival() { return false; }
   // An enemy's skill.
   virtual void HoldBy(const Enemy& holder);
   void ReleaseFrom(const Enemy& holder);

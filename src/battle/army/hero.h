@@ -21,6 +21,7 @@ class Hero : public Ally {
   void StartGame() override;
   void SetEndAttack() override;
   void HoldBy(const Enemy& holder) override;
+  bool TakeOverArrival() override { return m_skill->TakeOverArrival(); }
   void Ressurrection(Vec2 place);
 
   // Every frame of the fight.

@@ -59,8 +59,9 @@ bool Melee::StartTargetMove() {
   const Enemy* enemy = ChooseTarget();
   if (!enemy) return false;
   m_self.m_nState = UNIT_STATE_MOVE;
-  m_self.Body().Run(Sequence(MoveTo(PaceOf(m_fighter).walkSeconds, enemy->Position()),
-                             Call([this] { m_self.SetEndAttack(); })));
+  m_self.Body().Run(Sequence(MoveTo(PaceOf(m_fighter).walkSeconds, enemy->Position()), Call([this] {
+                               if (!m_self.TakeOverArrival()) m_self.SetEndAttack();
+                             })));
   return true;
 }
 

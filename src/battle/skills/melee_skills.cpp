@@ -38,7 +38,7 @@ class Tempest : public Skill {
  private:
   static constexpr std::array<Vec2, 5> kHopDirections{{{1, 1}, {1, -1}, {-1, -1}, {-1, 1}, {1, 1}}};
   static constexpr int kHopMilliseconds = 10;
-  // The next hop cuts each one short long before this.
+  // Each is hidden by the next hop long before this, and drifts on unseen.
   static constexpr float kDriftSeconds = 5;
 
   void StartSkillEFFinish(std::optional<Vec2> /*target*/) override {
@@ -62,14 +62,14 @@ class Tempest : public Skill {
     if (!m_bSkillActive) return;
     EffectSprite& wind = *m_pSkillLoadEffect[m_nHopCount - 1];
     if (m_nHopCount == std::min(std::ssize(kHopDirections), std::ssize(m_pSkillLoadEffect))) {
-      wind.Clear();
+      wind.Hide();
       m_hero.Body().Show();
       m_nSkillStartTime.reset();
       EndSkill();
     } else if (!m_nSkillStepTime) {
       m_nSkillStepTime = Common::GetCurrentTime();
     } else if (Common::Since(*m_nSkillStepTime) > kHopMilliseconds) {
-      wind.Clear();
+      wind.Hide();
       Hop(wind.Position(), wind.Position());
       FirstExplosion().SetRotation(wind.Rotation() + 45);
       StartSkillExploreEffect(FirstExplosion(), wind.Position(), kQuickFrameSeconds, {});
@@ -85,28 +85,40 @@ class PlasmaSphere : public Skill {
  public:
   PlasmaSphere(BattleField& field, Hero& hero) : Skill(field, hero, {}) {}
 
+  // Whichever of her walks ends first while she is loading sets the sphere off: the dash, or, when a hold
+  // stopped her on the way, the next walk she makes once free.
+  bool TakeOverArrival() override {
+    if (!m_bSkillLoading || m_hero.m_nSkillPower != m_nRefilledPool) return false;
+    Flare();
+    return true;
+  }
+
  private:
   static constexpr float kDashSeconds = 0.15f;
 
   void StartSkillEFFinish(std::optional<Vec2> target) override {
     m_bSkillLoading = true;
+    m_nRefilledPool = m_hero.m_nSkillPower;
     m_hero.m_nState = UNIT_STATE_MOVE;
     m_hero.Halt();
     m_hero.Body().SetPosition({m_hero.Width(), HeroPosition().y});
-    m_hero.Body().Run(MoveTo(kDashSeconds, {WinSize().width - m_hero.Width(), target.value_or(Vec2{}).y}));
-    // Timed on the sphere, since an enemy's hold may stop her body on the way.
-    FirstLoad().Run(Sequence(Delay(kDashSeconds), Call([this] { Flare(); })));
+    m_hero.Body().Run(Sequence(
+        MoveTo(kDashSeconds, {WinSize().width - m_hero.Width(), target.value_or(Vec2{}).y}), Call([this] {
+          if (!TakeOverArrival()) m_hero.SetEndAttack();
+        })));
   }
 
   void Flare() {
-    m_bSkillLoading = false;
-    if (!StartSkillLoadEffect("bullet5.ogg")) return m_hero.SetEndAttack();
+    if (!StartSkillLoadEffect("bullet5.ogg")) return;
     m_bSkillActive = true;
+    m_bSkillLoading = false;
     FirstLoad().SetScale(ScaleByLevel(FirstLoad(), 0.15f));
+    // She goes back to the fight when it is over: left as the dash left her, walking, she would stand at the
+    // far side for good unless an enemy happened to walk into her.
     FirstLoad().Play({WinSize().width / 2, HeroPosition().y}, kQuickFrameSeconds, [this] {
       m_bSkillActive = false;
-      m_nSkillStartTime.reset();
       RefillPool();
+      m_nSkillStartTime.reset();
       m_hero.SetEndAttack();
     });
   }
@@ -114,6 +126,9 @@ class PlasmaSphere : public Skill {
   void Step() override {
     if (m_bSkillActive) FirstLoad().SetPosition(HeroPosition() - Vec2{FirstLoad().Width(), 0});
   }
+
+  // A hit would have spent some of it; a growth that changes her base meanwhile doesn't count.
+  int m_nRefilledPool = 0;
 };
 
 // Zeca. A forest springs up where he stood, and its poison lingers for the skill's duration.

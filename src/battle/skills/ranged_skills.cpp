@@ -189,9 +189,10 @@ class AimingShot : public Skill {
                .bossShare = 10}) {}
 
  private:
+  // The scope shows even when nobody is in sight; only the shot needs a target.
   void StartSkillEFFinish(std::optional<Vec2> target) override {
-    if (!target) return;
     m_pSkillOBJEffect->ShowAt(WinSize().Center());
+    if (!target) return;
     Load("laser6.ogg", *target, kEffectFrameSeconds, [this, aim = *target] {
       m_pSkillOBJEffect->Hide();
       m_bSkillActive = true;

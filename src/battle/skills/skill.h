@@ -58,6 +58,8 @@ class Skill {
   void Abort();
   // Whether the skill claims an ordinary missile of the hero's as it lands.
   virtual bool TakeOverShot(const EffectSprite& /*missile*/) { return false; }
+  // Whether the skill claims the end of one of the hero's walks.
+  virtual bool TakeOverArrival() { return false; }
 
   // Every frame of the fight, in this order; the first only while the hero isn't held.
   void SetSkillAction();

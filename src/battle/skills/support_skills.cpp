@@ -25,7 +25,8 @@ class Summoning : public Skill {
   }
 };
 
-// Eigar. As many of the fallen as he has levels stand up beside him, heroes first.
+// Eigar. As many of the fallen as he has levels stand up beside him, heroes first. His skill ends with its
+// duration, counted from the circle's start.
 class Revive : public Skill {
  public:
   Revive(BattleField& field, Hero& hero) : Skill(field, hero, kSupportTraits) {}
@@ -34,10 +35,8 @@ class Revive : public Skill {
   void StartSkillEFFinish(std::optional<Vec2> /*target*/) override {
     const Vec2 place = HeroPosition() + Vec2{m_hero.Width(), 0};
     Load({}, place, kEffectFrameSeconds, [this, place] {
-      StartSkillExploreEffect(FirstExplosion(), place, kQuickFrameSeconds, [this, place] {
-        RaiseTheFallen(place);
-        EndSkill();
-      });
+      StartSkillExploreEffect(FirstExplosion(), place, kQuickFrameSeconds,
+                              [this, place] { RaiseTheFallen(place); });
     });
   }
 
@@ -57,7 +56,8 @@ class Revive : public Skill {
   }
 };
 
-// Ramu. The soldiers and the other heroes grow larger and stronger for a while.
+// Ramu. The soldiers and the other heroes grow larger and stronger for the skill's duration, counted from
+// the circle's start.
 class LovelyResizing : public Skill {
  public:
   LovelyResizing(BattleField& field, Hero& hero) : Skill(field, hero, kSupportTraits) {}
@@ -69,7 +69,6 @@ class LovelyResizing : public Skill {
         const bool grows = ally != &m_hero && (ally->IsSoldier() || ally->IsHero());
         if (grows && !ally->IsDead()) ally->Enlarge(m_hero.m_nLevel);
       }
-      EndSkill();
     });
   }
 
