@@ -21,7 +21,7 @@ void LargestBattleFrame(benchmark::State& state) {
   FinishDrawing();
 
   FrameTimes times;
-  std::vector<double> bare, copy, overBare, overCopy, quads;
+  std::vector<double> steps, lists, bare, copy, overBare, overCopy, quads;
   BareQuads bareLoops;
   int mostCreatures = 0;
   std::size_t drawCalls = 0;
@@ -53,6 +53,8 @@ void LargestBattleFrame(benchmark::State& state) {
         bare.push_back(time([&] { bareLoops.Submit(); }));
       }
 
+      steps.push_back(Milliseconds(stepped - start));
+      lists.push_back(Milliseconds(composed - stepped));
       times.cpu.push_back(Milliseconds(composed - start));
       times.whole.push_back(Milliseconds((stepped - start) + (drawn - drawing)));
       overBare.push_back(times.cpu.back() / bare.back());
@@ -63,6 +65,8 @@ void LargestBattleFrame(benchmark::State& state) {
   }
   if (!player.Hud().IsFighting()) state.SkipWithError("the battle ended before its time");
   times.Report(state);
+  ReportSpread(state, "step_", steps, "_ms");
+  ReportSpread(state, "draw_list_", lists, "_ms");
   ReportSpread(state, "bare_", bare, "_ms");
   ReportSpread(state, "copy_", copy, "_ms");
   ReportSpread(state, "cpu_over_bare_", overBare);
