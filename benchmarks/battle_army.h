@@ -9,11 +9,12 @@ namespace tavin {
 
 inline constexpr int kGate = 3;
 inline constexpr int kLastStage = 15;
-// Long enough for the creatures to pile up; the end is the busiest.
+// Long enough for the creatures to pile up.
 inline constexpr int kFightSeconds = 300;
-// The frames that are drawn: the first and the last of the fight.
-inline constexpr int kDrawnSeconds = 20;
-inline constexpr int kLastFramesFrom = (kFightSeconds - kDrawnSeconds) * kStepsPerSecond;
+inline constexpr int kFightFrames = kFightSeconds * kStepsPerSecond;
+// The last seconds of the fight, which the window's benchmark shows.
+inline constexpr int kLastSeconds = 20;
+inline constexpr int kLastFramesFrom = (kFightSeconds - kLastSeconds) * kStepsPerSecond;
 
 // Launches the game with the army, in the town.
 void EnlistLargestArmy(BattlePlayer& player);

@@ -4,62 +4,106 @@
 
 #include <algorithm>
 
+#include "bare_quads.h"
 #include "battle_army.h"
 #include "frames.h"
 
 namespace tavin {
 namespace {
 
-// The first and the last frames of the fight, each drawn; those between run undrawn. The last are also
-// counted on their own: the creatures have piled up by then.
+// Every frame of the fight, each drawn. After each draw the same quads are submitted by the bare loops, so
+// that a frame and its loops are timed side by side, after the same draw, on a machine whose load comes and
+// goes. The loops take turns at going first.
 void LargestBattleFrame(benchmark::State& state) {
   BattlePlayer player;
   EnterLargestBattle(player);
   player.Game().Draw();
   FinishDrawing();
 
-  FrameTimer first, last;
-  int mostCreatures = 0, frame = 0;
+  FrameTimes times;
+  std::vector<double> steps, lists, bare, copy, overBare, overCopy, quads;
+  BareQuads bareLoops;
+  int mostCreatures = 0;
   std::size_t drawCalls = 0;
+  const auto time = [](const auto& run) {
+    const auto start = FrameTimer::Clock::now();
+    run();
+    return Milliseconds(FrameTimer::Clock::now() - start);
+  };
   for (auto _ : state) {
-    for (; frame < kFightSeconds * kStepsPerSecond && player.Hud().IsFighting(); ++frame) {
+    for (int frame = 0; frame < kFightFrames && player.Hud().IsFighting(); ++frame) {
       FireReadySkills(player);
-      if (frame >= kDrawnSeconds * kStepsPerSecond && frame < kLastFramesFrom) {
-        player.Game().Step();
-        continue;
+      const auto start = FrameTimer::Clock::now();
+      player.Game().Step();
+      const auto stepped = FrameTimer::Clock::now();
+      const Picture& picture = Director::Get().Compose();
+      const auto composed = FrameTimer::Clock::now();
+      bareLoops.Record(picture.scene);
+      drawCalls = std::max(drawCalls, picture.scene.Batches().size());
+
+      const auto drawing = FrameTimer::Clock::now();
+      player.Game().Draw();
+      FinishDrawing();
+      const auto drawn = FrameTimer::Clock::now();
+      if (frame % 2 == 0) {
+        bare.push_back(time([&] { bareLoops.Submit(); }));
+        copy.push_back(time([&] { bareLoops.Copy(); }));
+      } else {
+        copy.push_back(time([&] { bareLoops.Copy(); }));
+        bare.push_back(time([&] { bareLoops.Submit(); }));
       }
-      (frame < kLastFramesFrom ? first : last).Frame(player.Game());
-      drawCalls = std::max(drawCalls, Director::Get().Compose().scene.Batches().size());
+
+      steps.push_back(Milliseconds(stepped - start));
+      lists.push_back(Milliseconds(composed - stepped));
+      times.cpu.push_back(Milliseconds(composed - start));
+      times.whole.push_back(Milliseconds((stepped - start) + (drawn - drawing)));
+      overBare.push_back(times.cpu.back() / bare.back());
+      overCopy.push_back(times.cpu.back() / copy.back());
+      quads.push_back(static_cast<double>(bareLoops.QuadCount()));
       mostCreatures = std::max(mostCreatures, LivingCreatures(player.Field()));
     }
   }
   if (!player.Hud().IsFighting()) state.SkipWithError("the battle ended before its time");
-  FrameTimes all = first.Times();
-  all.Append(last.Times());
-  all.Report(state);
-  last.Times().Report(state, "last_");
+  times.Report(state);
+  ReportSpread(state, "step_", steps, "_ms");
+  ReportSpread(state, "draw_list_", lists, "_ms");
+  ReportSpread(state, "bare_", bare, "_ms");
+  ReportSpread(state, "copy_", copy, "_ms");
+  ReportSpread(state, "cpu_over_bare_", overBare);
+  ReportSpread(state, "cpu_over_copy_", overCopy);
+  ReportSpread(state, "quads_", quads);
+  state.counters["frames"] = static_cast<double>(quads.size());
   state.counters["most_creatures"] = mostCreatures;
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(LargestBattleFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The steps and draw lists of the last frames without the draw, for a profiler, which then counts only the
-// game's own instructions: under callgrind with --collect-atstart=no, only these frames are counted.
+// The steps and draw lists of the whole fight without the draw, for a profiler, which then counts only the
+// game's own instructions: under callgrind with --collect-atstart=no, only these are counted, and beside them
+// the bare loops that submit the same quads (`BareQuads::Submit` and `BareQuads::Copy`).
 void LargestBattleSteps(benchmark::State& state) {
   BattlePlayer player;
   EnterLargestBattle(player);
-  FightToLastFrames(player);
-  CALLGRIND_TOGGLE_COLLECT;
+  BareQuads bareLoops;
+  int frames = 0;
   for (auto _ : state) {
-    FireReadySkills(player);
-    player.Game().Step();
-    benchmark::DoNotOptimize(Director::Get().Compose());
+    for (; frames < kFightFrames && player.Hud().IsFighting(); ++frames) {
+      FireReadySkills(player);
+      CALLGRIND_TOGGLE_COLLECT;
+      player.Game().Step();
+      const Picture& picture = Director::Get().Compose();
+      CALLGRIND_TOGGLE_COLLECT;
+      bareLoops.Record(picture.scene);
+      CALLGRIND_TOGGLE_COLLECT;
+      bareLoops.Submit();
+      bareLoops.Copy();
+      CALLGRIND_TOGGLE_COLLECT;
+    }
   }
-  CALLGRIND_TOGGLE_COLLECT;
   if (!player.Hud().IsFighting()) state.SkipWithError("the battle ended before its time");
-  state.counters["creatures"] = LivingCreatures(player.Field());
+  state.counters["frames"] = frames;
 }
-BENCHMARK(LargestBattleSteps)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LargestBattleSteps)->Iterations(1)->Unit(benchmark::kSecond);
 
 // From the town, which has been on show for three seconds, into the battle, each frame drawn: the scene is
 // built, loads for 2.5 s, shows its start sign and fights for a second. The first entry of a launch also

@@ -38,15 +38,18 @@ void FrameTimes::Append(const FrameTimes& more) {
   whole.insert(whole.end(), more.whole.begin(), more.whole.end());
 }
 
+void ReportSpread(benchmark::State& state, const std::string& name, std::vector<double> values,
+                  const std::string& unit) {
+  if (values.empty()) return;
+  std::ranges::sort(values);
+  state.counters[name + "median" + unit] = At(values, 50);
+  state.counters[name + "p99" + unit] = At(values, 99);
+  state.counters[name + "max" + unit] = values.back();
+}
+
 void FrameTimes::Report(benchmark::State& state, const std::string& prefix) const {
-  for (const auto& [times, name] : {std::pair{&cpu, "cpu_"}, {&whole, "frame_"}}) {
-    if (times->empty()) continue;
-    std::vector<double> sorted = *times;
-    std::ranges::sort(sorted);
-    state.counters[prefix + name + "median_ms"] = At(sorted, 50);
-    state.counters[prefix + name + "p99_ms"] = At(sorted, 99);
-    state.counters[prefix + name + "max_ms"] = sorted.back();
-  }
+  ReportSpread(state, prefix + "cpu_", cpu, "_ms");
+  ReportSpread(state, prefix + "frame_", whole, "_ms");
 }
 
 // The draw composes the picture again, and that second time is left out of the whole frame, so that it

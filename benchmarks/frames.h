@@ -46,4 +46,9 @@ void LookOn(Driver& game, std::chrono::milliseconds time);
 
 double Milliseconds(FrameTimer::Clock::duration duration);
 
+// The median, 99th percentile and largest of `values`, as counters: `name`, then "median", "p99" or "max",
+// then `unit`.
+void ReportSpread(benchmark::State& state, const std::string& name, std::vector<double> values,
+                  const std::string& unit = "");
+
 }  // namespace tavin

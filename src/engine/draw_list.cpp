@@ -9,11 +9,17 @@ void DrawList::Clear() {
 }
 
 void DrawList::Add(const Texture& texture, const Quad& quad) {
-  if (m_batches.empty() || m_batches.back().texture != &texture || m_batches.back().clip != m_clip) {
-    m_batches.push_back({.texture = &texture, .clip = m_clip, .firstQuad = m_quads.size()});
-  }
+  StartRun(texture);
   ++m_batches.back().quadCount;
   m_quads.push_back(quad);
+}
+
+std::span<Quad> DrawList::Append(const Texture& texture, std::span<const Quad> quads) {
+  StartRun(texture);
+  m_batches.back().quadCount += quads.size();
+  const std::size_t first = m_quads.size();
+  m_quads.insert(m_quads.end(), quads.begin(), quads.end());
+  return std::span(m_quads).subspan(first);
 }
 
 void DrawList::Add(const Texture& texture, const PixelRect& pixels, const Rect& area,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -35,6 +36,8 @@ class DrawList {
   void Clear();
 
   void Add(const Texture& texture, const Quad& quad);
+  // Copies quads of one texture, and hands the copies back to be placed.
+  std::span<Quad> Append(const Texture& texture, std::span<const Quad> quads);
   // Stretches `pixels` over `area`, which `toScreen` places.
   void Add(const Texture& texture, const PixelRect& pixels, const Rect& area, const Transform& toScreen,
            Color tint = {}, Color outline = {});
@@ -50,6 +53,13 @@ class DrawList {
   const std::vector<Batch>& Batches() const { return m_batches; }
 
  private:
+  // Ends the last run unless it is of this texture and clip.
+  void StartRun(const Texture& texture) {
+    if (m_batches.empty() || m_batches.back().texture != &texture || m_batches.back().clip != m_clip) {
+      m_batches.push_back({.texture = &texture, .clip = m_clip, .firstQuad = m_quads.size()});
+    }
+  }
+
   std::vector<Quad> m_quads;
   std::vector<Batch> m_batches;
   std::optional<Rect> m_clip;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <span>
+#include <utility>
 
 #include "engine/director.h"
 
@@ -87,8 +89,8 @@ void Label::SetBox(Size box) {
 
 Size Label::ContentSize() const { return m_style.box != Size{} ? m_style.box : CurrentLayout().extent.size; }
 
-Label::Layout& Label::CurrentLayout() const {
-  if (!std::exchange(m_layout.stale, false)) return m_layout;
+Label::Layout& Label::LayOut() const {
+  m_layout.stale = false;
 
   Fonts& fonts = Director::Get().GetFonts();
   const std::u32string text = DecodeUtf8(m_text);
@@ -111,6 +113,7 @@ Label::Layout& Label::CurrentLayout() const {
 
   m_layout.extent = {{indentOf(extent.width), (box.height - extent.height) / 2}, extent};
   m_layout.emPixels = 0;
+  m_layout.quadsMadeFor.reset();
   m_layout.letters.clear();
   float baseline = m_layout.extent.Top() + m_style.size * kBaseline;
   for (const Line& line : lines) {
@@ -123,11 +126,39 @@ Label::Layout& Label::CurrentLayout() const {
   return m_layout;
 }
 
+// The letters' quads depend only on the text and on the label's scale and rotation on the screen, so a label
+// that only moves adds its place to each corner, as the transform would: the picture is the same to the bit.
 void Label::Draw(DrawList& list, const Transform& toScreen) const {
   Layout& layout = CurrentLayout();
+  const Transform linear{.a = toScreen.a, .b = toScreen.b, .c = toScreen.c, .d = toScreen.d};
+  const float pixelsPerUnit = Director::Get().PixelsPerUnit();
+  const std::optional<Transform>& madeFor = layout.quadsMadeFor;
+  if (!madeFor || madeFor->a != linear.a || madeFor->b != linear.b || madeFor->c != linear.c ||
+      madeFor->d != linear.d || layout.pixelsPerUnit != pixelsPerUnit) {
+    MakeQuads(layout, linear, pixelsPerUnit);
+  }
+
+  const Vec2 place{toScreen.tx, toScreen.ty};
+  for (const Run& run : layout.runs) {
+    const std::span<Quad> quads =
+        list.Append(*run.page, std::span(layout.quads).subspan(run.first, run.count));
+    for (std::size_t i = 0; i < run.count; ++i) {
+      const Edges& edges = layout.edges[run.first + i];
+      const Vec2 corner = edges.corner + place;
+      Quad& quad = quads[i];
+      quad[0].position = corner;
+      quad[1].position = corner + edges.across;
+      quad[2].position = corner + edges.across + edges.up;
+      quad[3].position = corner + edges.up;
+    }
+  }
+}
+
+void Label::MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUnit) const {
+  layout.quadsMadeFor = linear;
+  layout.pixelsPerUnit = pixelsPerUnit;
   Director& director = Director::Get();
-  const int emPixels =
-      GlyphPixels(m_style.size, Vec2{toScreen.a, toScreen.b}.Length() * director.PixelsPerUnit());
+  const int emPixels = GlyphPixels(m_style.size, Vec2{linear.a, linear.b}.Length() * pixelsPerUnit);
   if (std::exchange(layout.emPixels, emPixels) != emPixels) {
     const float outline = m_style.outline ? kOutlineWidth : 0;
     for (Letter& letter : layout.letters) {
@@ -135,6 +166,9 @@ void Label::Draw(DrawList& list, const Transform& toScreen) const {
     }
   }
 
+  layout.quads.clear();
+  layout.edges.clear();
+  layout.runs.clear();
   // The glyph of a letter without an outline has none to colour.
   const Color outline = m_style.outline.value_or(m_style.color);
   for (const Letter& letter : layout.letters) {
@@ -142,7 +176,19 @@ void Label::Draw(DrawList& list, const Transform& toScreen) const {
     if (!glyph.page) continue;
     const Rect area{letter.pen + glyph.area.origin * m_style.size,
                     {glyph.area.size.width * m_style.size, glyph.area.size.height * m_style.size}};
-    list.Add(*glyph.page, glyph.pixels, area, toScreen, m_style.color, outline);
+    const PixelRect& pixels = glyph.pixels;
+    const float right = pixels.x + pixels.width;
+    const float bottom = pixels.y + pixels.height;
+    const auto vertex = [&](Vec2 texel) { return Vertex{{}, texel, m_style.color, 255, outline}; };
+    layout.quads.push_back({vertex({pixels.x, bottom}), vertex({right, bottom}), vertex({right, pixels.y}),
+                            vertex({pixels.x, pixels.y})});
+    layout.edges.push_back({.corner = linear.Apply(area.origin),
+                            .across = Vec2{linear.a, linear.b} * area.size.width,
+                            .up = Vec2{linear.c, linear.d} * area.size.height});
+    if (layout.runs.empty() || layout.runs.back().page != glyph.page) {
+      layout.runs.push_back({.page = glyph.page, .first = layout.quads.size() - 1, .count = 0});
+    }
+    ++layout.runs.back().count;
   }
 }
 

@@ -2,7 +2,9 @@
 //
 //   Add<Label>({.at = place, .z = 30}, "0", TextStyle{.size = 27, .color = kYellow});
 //
-// Setting a text is cheap: a label is laid out only when it has changed and is drawn or measured.
+// Setting a text is cheap: a label is laid out only when it has changed and is drawn or measured. Its
+// letters' quads are made then too, and kept while only its place changes, so that a label that moves costs
+// little more to draw than copying them.
 #pragma once
 
 #include <optional>
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/fonts.h"
 #include "engine/node.h"
 
@@ -50,14 +53,36 @@ class Label : public Node {
     Vec2 pen;
     const Glyph* glyph;
   };
+  // Where a letter's quad lies once the label's scale and rotation are applied, before its place is added.
+  struct Edges {
+    Vec2 corner;  // The bottom left one.
+    Vec2 across;
+    Vec2 up;
+  };
+  // Letters in a row whose glyphs share a page, and so one run of the draw list.
+  struct Run {
+    const Texture* page;
+    std::size_t first;
+    std::size_t count;
+  };
   struct Layout {
     std::vector<Letter> letters;
     Rect extent;       // What the lines take up.
     int emPixels = 0;  // The size at which the letters' glyphs were fetched.
     bool stale = true;
+
+    // The inked letters' quads, with all but their positions filled in, for a scale and rotation and the
+    // screen's density.
+    std::vector<Quad> quads;
+    std::vector<Edges> edges;
+    std::vector<Run> runs;
+    std::optional<Transform> quadsMadeFor;
+    float pixelsPerUnit = 0;
   };
 
-  Layout& CurrentLayout() const;
+  Layout& CurrentLayout() const { return m_layout.stale ? LayOut() : m_layout; }
+  Layout& LayOut() const;
+  void MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUnit) const;
 
   std::string m_text;
   TextStyle m_style;

@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -220,6 +224,64 @@ TEST_F(Drawing, AnOutlinedLetterIsOneQuadWhoseGlyphHoldsTheLetterOverItsOutline)
     EXPECT_EQ(at(quad, 0, 2), std::pair(0, 0));
   }
   for (int letter = 3; letter < 5; ++letter) EXPECT_EQ(at(list.Quads()[letter], 1, 1), std::pair(255, 0));
+}
+
+// A label keeps its letters' quads from one picture to the next. Whatever has changed since, it draws to the
+// bit what a new label in its place would.
+TEST_F(Drawing, ALabelThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
+  const TextStyle style{.size = 20, .color = {255, 255, 0}, .outline = Color{0, 0, 80}};
+  auto* label = layer->Add<Label>({.at = {100, 100}}, "ab c", style);
+  const auto quads = [&] {
+    std::vector<std::tuple<float, float, float, float>> corners;
+    for (const Quad& quad : director.Compose().scene.Quads()) {
+      for (const Vertex& corner : quad) {
+        EXPECT_TRUE(corner.tint == style.color && corner.outline == *style.outline && corner.alpha == 255);
+        corners.emplace_back(corner.position.x, corner.position.y, corner.texel.x, corner.texel.y);
+      }
+    }
+    return corners;
+  };
+  quads();
+
+  Size box;
+  struct Change {
+    std::string_view what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes{
+      {"moved",
+       [&] {
+         label->SetPosition({333.3f, 41.7f});
+       }},
+      {"moved again",
+       [&] {
+         label->SetPosition({-12.9f, 1000.1f});
+       }},
+      {"given a new text", [&] { label->SetText("xyz  1\n2"); }},
+      {"scaled", [&] { label->SetScale(2.5f); }},
+      {"turned", [&] { label->SetRotation(30); }},
+      {"boxed",
+       [&] {
+         label->SetBox(box = {30, 100});
+       }},
+      {"on a denser screen",
+       [&] {
+         director.SetFrameSize({3840, 2160});
+       }},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    const auto kept = quads();
+    auto* fresh =
+        layer->Add<Label>({.at = label->Position(), .scale = label->Scale(), .rotation = label->Rotation()},
+                          label->Text(), style);
+    fresh->SetBox(box);
+    label->Hide();
+    EXPECT_EQ(kept, quads()) << change.what;
+    EXPECT_FALSE(kept.empty());
+    fresh->RemoveFromParent();
+    label->Show();
+  }
 }
 
 TEST(Formatting, TakesAnyIntegerAndPrintsNegativesUnsignedWhenAsked) {
