@@ -236,6 +236,67 @@ TEST_F(PlanetTest, EveryPinchKeepsThePointBetweenTheFingersStill) {
   }
 }
 
+// A list takes the planet from the fingers, and each way back to play gives it back: on the back side, where
+// plain play doesn't by itself, and on the front, where painting and placing aren't plain play. The fingers
+// land beyond the screen, where they press nothing.
+TEST_F(PlanetTest, EveryWayBackFromAListLetsThePlanetBeZoomedAgain) {
+  const auto zooms = [&] {
+    Pinch({960, 540}, 8000, 8300);
+    const bool zoomed = Planet().Scale() > 1;
+    Pinch({960, 540}, 8300, 7000);
+    return zoomed;
+  };
+  struct WayBack {
+    std::string_view name;
+    std::function<void()> take;
+  };
+  const std::array<WayBack, 5> ways{{
+      {"the list's close button",
+       [&] {
+         OpenList(VIEW_STATE_WORK);
+         EXPECT_FALSE(zooms()) << SceneName() << " with a list open";
+         CloseList();
+       }},
+      {"the quit question declined",
+       [&] {
+         OpenList(VIEW_STATE_WORK);
+         Back();
+         Tap("ESC2.png");
+       }},
+      {"a message over the heroes closed",
+       [&] {
+         OpenList(VIEW_STATE_HERO);
+         Tap("button_sell.png");
+         Tap("ESC2.png");
+       }},
+      {"a pen bought",
+       [&] {
+         OpenList(VIEW_STATE_OBJECT);
+         Buy(kEarthPenUID);
+       }},
+      {"a building placed",
+       [&] {
+         OpenList(VIEW_STATE_OBJECT);
+         Buy(kWell);
+       }},
+  }};
+  Start([] {
+    SetBoundaryLevel(kFirstBackLevel);
+    PaintWholeSide(kBackSide);
+    SetTotals(1'000'000'000);
+  });
+  for (int visit = 0; visit < 2; ++visit) {
+    if (visit == 1) Flip();
+    EXPECT_TRUE(zooms()) << SceneName() << " as play begins";
+    for (const WayBack& way : ways) {
+      way.take();
+      ASSERT_FALSE(Planet().Lists().IsOpen()) << way.name;
+      ASSERT_EQ(Shown(), GAME_MSG_NONE) << way.name;
+      EXPECT_TRUE(zooms()) << SceneName() << " after " << way.name;
+    }
+  }
+}
+
 TEST_F(PlanetTest, AGatePlaceWhereNoGateCouldAppearIsChosenAnew) {
   for (const TilePos place : {TilePos{0, 0}, TilePos{3, 10}, kGatePlace}) {
     Start([&] {

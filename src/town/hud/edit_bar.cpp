@@ -116,6 +116,7 @@ void EditBar::BackClick() {
 
 void EditBar::AchievementClick() {
   CallBigBtn();
+  m_hud.Planet().AllowMapInteraction(false);
   m_hud.Planet().Lists().Show(VIEW_STATE_QUEST);
 }
 
@@ -125,6 +126,7 @@ void EditBar::ShopClick() {
 
 void EditBar::InvenClick() {
   CallBigBtn();
+  m_hud.Planet().AllowMapInteraction(false);
   m_hud.GetTutorial().OpenInventory();
 }
 
@@ -133,8 +135,10 @@ void EditBar::SettingButtonClick() {
   m_hud.LeaveFor(SceneId::kSettings);
 }
 
+// The back side's list button leaves the planet's fingers as they were.
 void EditBar::HouseButtonClick() {
   CallBigBtn();
+  if (m_hud.Planet().Which() == kFrontSide) m_hud.Planet().AllowMapInteraction(false);
   m_hud.GetTutorial().OpenCatalogue();
 }
 

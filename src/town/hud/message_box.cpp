@@ -187,7 +187,10 @@ void MessageBox::SetDungeonMSG() {
 
 void MessageBox::SetRecruitMSG() {
   m_window.AddMessage(town_text::kRecruitFirst);
-  AddOKAndNO([this] { m_hud.Planet().Lists().Show(VIEW_STATE_SOLDIER); });
+  AddOKAndNO([this] {
+    m_hud.Planet().AllowMapInteraction(false);
+    m_hud.Planet().Lists().Show(VIEW_STATE_SOLDIER);
+  });
   AddCloseButton();
 }
 
@@ -225,8 +228,10 @@ void MessageBox::SetSynthesisMaxMSG() {
   AddCloseButton();
 }
 
+// Every OK gives the fingers the planet back, before whatever it leads to may take it again.
 Menu::Callback MessageBox::OKBtnClick(Menu::Callback action) {
   return [this, action = std::move(action)] {
+    m_hud.Planet().AllowMapInteraction(true);
     CloseDialogue();
     if (action) action();
   };
@@ -257,6 +262,7 @@ void MessageBox::CancelBtnClick() {
 }
 
 void MessageBox::DialogueCloseTapped() {
+  m_hud.Planet().AllowMapInteraction(true);
   if (g_nGameState != GAME_STATE_MAP) SaveOnClosing();
   if (g_nGameState == GAME_STATE_HERO_LIST) m_hud.Planet().CloseAll();
   CancelBtnClick();

@@ -54,6 +54,7 @@ void GuidedTutorial::StartTutorial() {
   }
   if (!g_bPickTileTutorial) {
     Begin(Step::kPaint);
+    m_hud.Planet().AllowMapInteraction(false);
     return PointAt(EditBar::kUp, 45);
   }
   if (!g_bEquipHeroTutorial) return SetEquipHeroTutorial();
@@ -65,6 +66,7 @@ void GuidedTutorial::StartTutorial() {
   if (!g_bEnterDungeonTutorial) return SetEnterDungeonTutorial();
   if (!g_bSynthesisTutorial) return SetSyethesisTutorial();
   Begin(Step::kNone);
+  m_hud.Planet().AllowMapInteraction(true);
 }
 
 void GuidedTutorial::Begin(Step step) {
@@ -238,6 +240,7 @@ void GuidedTutorial::BrownieBought() {
   if (!IsArmed(g_bBaseWorkerTutorial)) return;
   Log("Tutorial: a brownie is hired, on to the soldiers");
   m_guide.ClearHints();
+  m_hud.Planet().AllowMapInteraction(false);
   m_hud.Planet().Lists().Show(VIEW_STATE_SOLDIER);
   const auto [width, height] = kDesignSize;
   m_guide.Point(StageToScreen({width / 2, height / 2 - Guide::CursorSize().height}), 180);
@@ -251,6 +254,7 @@ void GuidedTutorial::SetOBJTutorial() {
   Log("Tutorial: recruiting is over, on to building");
   GiveFirstHero();
   g_bPickOBJTutorial = false;
+  m_hud.Planet().AllowMapInteraction(true);
   Finish(g_bBaseWorkerTutorial);
   SetBuildTutorial(town_text::kBuild);
 }
@@ -282,6 +286,7 @@ void GuidedTutorial::PetChosen() {
   Finish(g_bPetTutorial);
   m_hud.Planet().CloseAll();
   m_hud.Bar().CloseAllEditMenu(false);
+  m_hud.Planet().AllowMapInteraction(true);
 }
 
 void GuidedTutorial::StacksCombined() {

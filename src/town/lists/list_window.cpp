@@ -246,14 +246,17 @@ void ListWindow::CheckListViewReload() {
   if (CheckUnlockLimit(m_nCurViewState)) ReloadTableView();
 }
 
+// The natural tab alone leaves the planet's fingers as they were.
 void ListWindow::TabClick(VIEW_STATE view) {
   if (IsMessageShown() || !m_side.Hud().GetTutorial().AllowsTab(view)) return;
   view == VIEW_STATE_OBJECT ? CallSmallBtn() : CallBigBtn();
+  if (view != VIEW_STATE_NATURAL) m_side.AllowMapInteraction(false);
   Show(view);
 }
 
 void ListWindow::DialogueCloseTapped() {
   CallBigBtn();
+  m_side.AllowMapInteraction(true);
   SaveOnClosing();
   m_side.CloseAll();
 }

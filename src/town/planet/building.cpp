@@ -28,6 +28,7 @@ void BuyPen(PlanetSide& side, const KICon& pen) {
   }
   // An unaffordable pen only closes the list, without a message.
   side.CloseAll();
+  side.AllowMapInteraction(true);
   if (paid) side.GetPen().TakeUp(pen);
 }
 
@@ -63,6 +64,7 @@ void SetRandumOnTheGround(PlanetSide& side, KICon& row) {
   CheckLastUID(side.Lists().CurrentView());
 
   side.CloseAll();
+  side.AllowMapInteraction(true);
   g_nGameState = GAME_STATE_PLACING;
   side.GetGround().LastOBJAni(*at);
   side.Hud().GetTutorial().ItemPlaced();

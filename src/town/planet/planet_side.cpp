@@ -41,6 +41,7 @@ void PlanetSide::SetHudLayer(KHUD& hud) {
 
 void PlanetSide::StartMainStage() {
   g_nGameState = GAME_STATE_MAP;
+  m_bIsZoom = true;
   if (!RewardLevelAchievement()) {
     m_locks.CheckNigrumDungeonLock();
     m_locks.CheckPupulationLock();
@@ -65,6 +66,12 @@ bool PlanetSide::RewardLevelAchievement() {
   if (saves.Commit()) return true;
   Hud().Messages().CloseDialogue();
   return false;
+}
+
+// On the front, plain play always gives the fingers the planet back, whatever a tutorial step took.
+void PlanetSide::Update() {
+  if (m_side == kFrontSide && g_nGameState == GAME_STATE_MAP) m_bIsZoom = true;
+  m_hand.CheckEnterDungeon();
 }
 
 void PlanetSide::ResetPick() {
@@ -101,7 +108,7 @@ void PlanetSide::TouchesBegan(Touches touches) {
 }
 
 void PlanetSide::TouchesMoved(Touches touches) {
-  if (m_lists.IsOpen()) return;
+  if (!m_bIsZoom) return m_camera.SetOriginScale();
   if (m_nTouchCount == 1) MoveOneFinger(touches.front().location);
   if (m_nTouchCount == 2 && PlanetTakesTouches()) MoveTwoFingers(touches);
 }

@@ -40,13 +40,18 @@ class PlanetSide : public Layer {
   // the hand, and saves quests, secrets and resources.
   void CheckAchievements(int uid);
 
+  // Whether a finger may pan, pinch or carry anything over the planet. The lists and the HUD's buttons that
+  // open them take it away, and the ways back to play give it again; meanwhile every move only brings the
+  // camera home.
+  void AllowMapInteraction(bool allowed) { m_bIsZoom = allowed; }
+
   void TouchesBegan(Touches touches) override;
   void TouchesMoved(Touches touches) override;
   void TouchesEnded(Touches touches) override;
   void BackKeyPressed() override;
 
  private:
-  void Update() override { m_hand.CheckEnterDungeon(); }
+  void Update() override;
 
   // The start of play, on either side.
   void StartMainStage();
@@ -58,6 +63,7 @@ class PlanetSide : public Layer {
   Side m_side;
   KHUD* m_pHUD = nullptr;
   int m_nTouchCount = 0;
+  bool m_bIsZoom = false;  // Off until play begins.
 
   // In the order in which their pictures join the layer: of two at one depth, the later lies in front.
   Scenery m_scenery{*this, m_side};
