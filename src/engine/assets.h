@@ -49,6 +49,8 @@ class Assets {
   // Searches every loaded atlas; of two frames with one name, the one loaded first.
   const Frame& GetFrame(std::string_view name);
   std::optional<std::filesystem::path> FindSound(std::string_view file);
+  // The names of every sound file that the assets hold, sorted.
+  std::vector<std::string> SoundNames() const;
 
   const std::vector<const Texture*>& Textures() const { return m_textures; }
 
