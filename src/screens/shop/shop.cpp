@@ -54,6 +54,8 @@ std::string MessageText(GAME_MSG message) {
   }
 }
 
+constexpr std::string_view kBackdrop = "bg5.jpg";
+
 void ReadShopFiles() {
   ReadMagic(Reader::kShop);
   ReadResourcefile(Reader::kShop);
@@ -66,16 +68,21 @@ void ReadShopFiles() {
 
 }  // namespace
 
-KShop::KShop() : FittedLayer("KShop") {
-  g_bOnReplace = g_bReplaceSceneClick = false;
-  g_nCurrentMSG = GAME_MSG_NONE;
-  ReadShopFiles();
+void KShop::LoadPictures() {
   for (const std::string_view atlas : {"PLANET_ICON.plist", "SHOP_UI.plist", "DIALOG_UI.plist",
                                        "OBJECT_UI.plist", "FieldMob114.plist", "EFFECT.plist"}) {
     LoadAtlas(atlas);
   }
+  LoadPicture(kBackdrop);
+}
 
-  AddBackdrop(LoadPicture("bg5.jpg"));
+KShop::KShop() : FittedLayer("KShop") {
+  g_bOnReplace = g_bReplaceSceneClick = false;
+  g_nCurrentMSG = GAME_MSG_NONE;
+  ReadShopFiles();
+  LoadPictures();
+
+  AddBackdrop(LoadPicture(kBackdrop));
   Add<Sprite>({.at = LayoutSize().Center(), .z = 5, .scale = 1000}, "back_opacity50.png");
   m_pCounters = Add<CounterBar>({.z = 10});
   InitTAB();

@@ -23,6 +23,9 @@ class KShop : public FittedLayer {
  public:
   KShop();
 
+  // Its sheets and its backdrop, decoded and uploaded while other scenes show.
+  static void LoadPictures();
+
  private:
   // From the bottom up.
   enum Tab { kBrownieTab, kHeroTab, kResourceTab, kStoneTab, kTabCount };
