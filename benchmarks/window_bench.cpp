@@ -29,11 +29,11 @@ void LargestBattleInAWindow(benchmark::State& state) {
   BattlePlayer player;
   player.Options().onScreen = true;
   EnterLargestBattle(player);
-  FightToLastFrames(player);
   player.Game().Draw();
   player.Game().Present();
   // Offscreen, or hidden, it would measure a picture that nobody is shown.
   if (!player.Game().IsOnScreen()) return state.SkipWithError("its window is not on the screen");
+  FightToLastFrames(player);
 
   using Clock = StepPacer::Clock;
   StepPacer pacer;
