@@ -113,9 +113,32 @@ void ReadTheStoryAsANewcomer(Tourist& tourist) {
   tourist.Tap("Left_a.png");
 }
 
+// Holds the tile of the first of these that stands on the side on show, until its message opens.
+void HoldTheFirstOf(Tourist& tourist, const std::vector<int>& uids) {
+  for (const int uid : uids) {
+    if (const auto tiles = tourist.TilesWith(uid); !tiles.empty()) return tourist.LongPress(tiles.front());
+  }
+  tourist.Fail("the planet has no way into that battle");
+}
+void ListTheGatesStages(Tourist& tourist) {
+  HoldTheFirstOf(tourist, {g_nNigrumDungeonID.begin(), g_nNigrumDungeonID.end()});
+  tourist.WaitFor("stage-1");
+}
+void ListTheBossesStages(Tourist& tourist) {
+  std::vector<int> dens;
+  for (const KICon& row : g_pKICON) {
+    if (row.m_nKind == OBJ_KIND_FIELD_DUNGEON) dens.push_back(row.m_nUID);
+  }
+  HoldTheFirstOf(tourist, dens);
+  tourist.Tap("enter");
+  tourist.WaitFor("stage-1");
+}
+
 constexpr std::array kEntries{
     Entry{"front side", SceneId::kShop, "button_home50.png", "KMainStage"},
+    Entry{"Nigrum field", SceneId::kFrontSide, "stage-1", "KDungeon", ListTheGatesStages},
     Entry{"back side", SceneId::kFrontSide, "back4.png", "KBackSide", UnfoldTheBar},
+    Entry{"boss field", SceneId::kFrontSide, "stage-1", "KBossMobField", ListTheBossesStages},
     Entry{"shop", SceneId::kFrontSide, "shop.png", "KShop", UnfoldTheBar},
     Entry{"purchase history", SceneId::kShop, "dictionary_half2.png", "PurchaseList"},
     Entry{"picture book", SceneId::kFrontSide, "dictionary_half.png", "KDiction"},
@@ -182,8 +205,9 @@ BENCHMARK(SceneChange)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// The tutorial's pages opened from the town, for the first time in a launch, and leafed through as fast as
-// a player taps once the cross-fade lets him: a page every tenth of a second, with every frame drawn.
+// The tutorial's pages opened from the town by its button, for the first time in a launch, and leafed through
+// as fast as a player taps once the cross-fade lets him: a page every tenth of a second, with every frame
+// drawn.
 void TurningTutorialPages(benchmark::State& state) {
   constexpr int kFramesPerTurn = kStepsPerSecond / 10;
   constexpr int kHeldFrames = 2;
@@ -194,11 +218,10 @@ void TurningTutorialPages(benchmark::State& state) {
     Tourist tourist;
     state.ResumeTiming();
     FrameTimer timer;
-    timer.Frame(tourist.Game(), [&] {
-      ReplaceScene(SceneId::kTutorialPages, kCrossFade);
-      tourist.Game().Step();
-    });
-    for (int frame = 1; frame < kCrossFade.seconds * kStepsPerSecond; ++frame) timer.Frame(tourist.Game());
+    tourist.Visit(
+        *std::ranges::find_if(kEntries,
+                              [](const Entry& entry) { return entry.name == std::string_view("tutorial"); }),
+        timer);
     entry.Append(timer.Times());
     timer.Clear();
     const Vec2 next = tourist.Find("right_half.png").Center();
