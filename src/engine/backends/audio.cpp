@@ -127,9 +127,9 @@ class MixerAudio : public AudioPort {
     bool loops = false;
   };
 
-  // Decoded ahead, or now. A load that fails is tried again at the effect's next play, since what failed
-  // may have been passing, such as a file caught while it was being written; it is logged only the first
-  // time.
+  // Decoded ahead, or now. A load that fails is tried again at the effect's next play, since a failure may
+  // pass: a file caught while it is written, or a whole one that the library refused now and then when it
+  // was decoded in a frame early in a session. It is logged only the first time.
   Mix_Chunk* Effect(const std::filesystem::path& file) {
     Chunk& chunk = m_effects[file];
     if (chunk) return chunk.get();
