@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/catalogue.h"
+#include "core/progress.h"
+
 namespace tavin {
 namespace {
 
@@ -16,12 +19,33 @@ const Forces kLargestArmy{.soldiers = {34, 33, 33},
                           .pet = {kParagon, 10}};
 // With these the fight lasts some five and a half minutes, as a long one does, and the creatures pile up to
 // the thirties. Each side still loses units all the way.
+// Within the open square of the gate's level.
+constexpr TilePos kGatePlace{10, 11};
 constexpr int kEnemyStamina = 14;
 constexpr int kAllyStamina = 12;
 
 }  // namespace
 
 void EnlistLargestArmy(BattlePlayer& player) { player.Enlist(kLargestArmy); }
+
+void Commander::EnlistBesideTheGate() {
+  PrepareTown([] {
+    Equip(kLargestArmy);
+    SetBoundaryLevel(kGate - 1);
+    g_nDungeonPlaceX[kGate - 1] = kGatePlace.x;
+    g_nDungeonPlaceY[kGate - 1] = kGatePlace.y;
+    TileAt(kGatePlace, kFrontSide).m_nPaintUID = kEarthPenUID;
+    PutStack(g_nNigrumDungeonID[kGate - 1], 1, kGatePlace);
+  });
+  LaunchToTown();
+}
+
+void Commander::OpenTheStages() {
+  LongPress(kGatePlace);
+  WaitFor(Format("stage-%d", kLastStage));
+}
+
+Vec2 Commander::LastStage() { return Find(Format("stage-%d", kLastStage)).Center(); }
 
 void EnterLargestBattle(BattlePlayer& player) {
   EnlistLargestArmy(player);

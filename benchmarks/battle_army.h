@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/battle_player.h"
+#include "support/town_player.h"
 
 namespace tavin {
 
@@ -18,6 +19,18 @@ inline constexpr int kLastFramesFrom = (kFightSeconds - kLastSeconds) * kStepsPe
 
 // Launches the game with the army, in the town.
 void EnlistLargestArmy(BattlePlayer& player);
+
+// A commander who goes into the largest battle as a player does: from the front side, by holding its gate
+// and tapping the stage.
+class Commander : public BattlePlayer, public TownPlayer {
+ public:
+  // Launches the game with the army, in the town, with the third level's gate open on the front side.
+  void EnlistBesideTheGate();
+  // Holds the gate until its stages are listed.
+  void OpenTheStages();
+  // Where the last stage's button is.
+  Vec2 LastStage();
+};
 // And enters the battle, up to the start of the fight.
 void EnterLargestBattle(BattlePlayer& player);
 // Sets the globals as the stage list would.

@@ -105,36 +105,46 @@ void LargestBattleSteps(benchmark::State& state) {
 }
 BENCHMARK(LargestBattleSteps)->Iterations(1)->Unit(benchmark::kSecond);
 
-// From the town, which has been on show for three seconds, into the battle, each frame drawn: the scene is
-// built, loads for 2.5 s, shows its start sign and fights for a second. The first entry of a launch also
-// loads what of the battle's pictures is not loaded yet.
+// From the front side, which has been on show for three seconds, into the battle by the player's tap on its
+// stage in the gate's list, each frame drawn, offscreen or in a window on the display: the entry's animation
+// plays, the town saves, the battle fades in, loads for 2.5 s, shows its start sign and fights for a second.
+// The first entry of a launch also loads what of the battle's pictures is not loaded yet.
 void EnterLargestBattleFrames(benchmark::State& state) {
-  BattlePlayer player;
-  EnlistLargestArmy(player);
+  constexpr int kTapFrames = 3;
+  const bool onScreen = state.range(0) == 1;
+  Commander player;
+  player.Options().onScreen = onScreen;
+  player.EnlistBesideTheGate();
   LookOn(player.Game(), std::chrono::seconds(3));
+  if (onScreen && !player.Game().IsOnScreen()) return state.SkipWithError("its window is not on the screen");
   FrameTimer first, later;
   for (int entry = 0; auto _ : state) {
-    ChooseLargestBattle();
+    state.PauseTiming();
+    player.OpenTheStages();
+    const Vec2 stage = player.LastStage();
+    state.ResumeTiming();
 
     FrameTimer& timer = entry++ == 0 ? first : later;
-    timer.Frame(player.Game(), [&] {
-      ReplaceScene(SceneId::kNigrumField, kFade);
-      player.Game().Step();
-    });
-    while (!player.Hud().IsFighting()) timer.Frame(player.Game());
+    timer.Frame(player.Game(), [&] { player.Game().Down(0, stage); });
+    for (int frame = 1; frame < kTapFrames; ++frame) timer.Frame(player.Game());
+    timer.Frame(player.Game(), [&] { player.Game().Up(0); });
+    for (int frame = 0; player.SceneName() != "KDungeon" || !player.Hud().IsFighting(); ++frame) {
+      if (frame > Player::kPatience * kStepsPerSecond / 1000) player.Fail("the battle did not start");
+      timer.Frame(player.Game());
+    }
     for (int frame = 0; frame < kStepsPerSecond; ++frame) timer.Frame(player.Game());
 
     state.PauseTiming();
     player.Open(SceneId::kFrontSide);
     player.Wait(2000);
-    player.Game().Draw();
-    FinishDrawing();  // Or the next entry's first frame would draw this picture too.
+    Show(player.Game());  // Or the next entry's first frame would draw this picture too.
     state.ResumeTiming();
   }
   first.Times().Report(state, "first_");
   later.Times().Report(state);
+  state.SetLabel(onScreen ? "in a window" : "offscreen");
 }
-BENCHMARK(EnterLargestBattleFrames)->Iterations(6)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(EnterLargestBattleFrames)->DenseRange(0, 1)->Iterations(6)->UseRealTime()->Unit(benchmark::kSecond);
 
 // A turn of the mouse wheel over the field: the desktop looks for a list under the pointer among all the
 // battle's nodes before the wheel becomes a pinch.

@@ -22,13 +22,18 @@ double Milliseconds(FrameTimer::Clock::duration duration) {
 
 void FinishDrawing() { glFinish(); }
 
+void Show(Driver& game) {
+  game.Draw();
+  if (game.IsOnScreen()) game.Present();
+  FinishDrawing();
+}
+
 void LookOn(Driver& game, std::chrono::milliseconds time) {
   constexpr auto kFrame = std::chrono::microseconds(1'000'000 / kStepsPerSecond);
   for (auto frames = time / kFrame; frames > 0; --frames) {
     const auto start = FrameTimer::Clock::now();
     game.Step();
-    game.Draw();
-    FinishDrawing();
+    Show(game);
     std::this_thread::sleep_until(start + kFrame);
   }
 }
@@ -60,8 +65,7 @@ void FrameTimer::Frame(Driver& game, const std::function<void()>& advance) {
   const auto stepped = Clock::now();
   benchmark::DoNotOptimize(Director::Get().Compose());
   const auto composed = Clock::now();
-  game.Draw();
-  FinishDrawing();
+  Show(game);
   const auto drawn = Clock::now();
   m_times.cpu.push_back(Milliseconds(composed - start));
   m_times.whole.push_back(Milliseconds((stepped - start) + (drawn - composed)));

@@ -1,5 +1,6 @@
 // Frames timed as a player's game runs them: a step and its draw list, then the picture drawn through the
-// real renderer and waited for, so that the next frame finds the caches as a real draw leaves them.
+// real renderer, swapped onto the display in a window, and waited for, so that the next frame finds the
+// caches as a real draw leaves them.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -39,6 +40,9 @@ class FrameTimer {
 
 // Waits until everything that was drawn is on the surface, as a display's swap would.
 void FinishDrawing();
+
+// Draws the frame, swaps it onto the display when the game has a window there, and waits for it all.
+void Show(Driver& game);
 
 // Plays and draws frames for this long at sixty a second, as the desktop game does, so that the renderer
 // decodes and uploads what the game has loaded as it would for a player who looks on.

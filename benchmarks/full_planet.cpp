@@ -1,9 +1,16 @@
 #include "full_planet.h"
 
+#include "core/catalogue.h"
 #include "core/economy.h"
 #include "core/progress.h"
 
 namespace tavin {
+namespace {
+
+// Where the front side's gates stand, one for each of its levels, all within the first open square.
+constexpr std::array<TilePos, kFirstBackLevel> kGatePlaces{{{8, 8}, {11, 8}, {8, 11}, {11, 11}, {10, 9}}};
+
+}  // namespace
 
 void LaunchToFullPlanet(TownPlayer& player) {
   player.PrepareTown([] {
@@ -11,8 +18,15 @@ void LaunchToFullPlanet(TownPlayer& player) {
     PaintWholeSide(kFrontSide);
     g_llTotalEther = g_llTotalANU = g_llTotalQuark = 1'000'000'000;
     for (KICon& row : g_pKICON) row.m_bUnlocked = true;
+    for (int level = 0; level < kFirstBackLevel; ++level) {
+      g_nDungeonPlaceX[level] = kGatePlaces[level].x;
+      g_nDungeonPlaceY[level] = kGatePlaces[level].y;
+      PutStack(g_nNigrumDungeonID[level], 1, kGatePlaces[level]);
+    }
     int placed = 0;
-    ForEachOnDisc([&](TilePos at) { PutStack(g_pKICON[placed++ % g_nHouseNum].m_nUID, 2, at); });
+    ForEachOnDisc([&](TilePos at) {
+      if (ObjectAt(at, kFrontSide).m_nUID < 0) PutStack(g_pKICON[placed++ % g_nHouseNum].m_nUID, 2, at);
+    });
   });
   player.LaunchToTown();
 }

@@ -1,4 +1,5 @@
-// The busiest town: the front side painted whole, with a stack on each of its 332 tiles.
+// The busiest town: the front side painted whole, with a stack on each of its 332 tiles, its five gates among
+// them.
 #pragma once
 
 #include "support/town_player.h"

@@ -8,13 +8,14 @@
 
 #include "core/catalogue.h"
 #include "core/flow.h"
+#include "core/progress.h"
 #include "frames.h"
 #include "full_planet.h"
 
 namespace tavin {
 namespace {
 
-// Each scene as the game enters it.
+// Each scene as the game enters it, by short cut for the memory's tour.
 struct Stop {
   const char* name;
   SceneId id;
@@ -47,37 +48,105 @@ void ChooseDungeon(SceneId scene) {
   g_nBOSS3UID = dungeon.m_nBoss3UID;
 }
 
-// A returning player on the full planet, who has looked at it for three seconds and goes from scene to scene
-// by the short cut.
+class Tourist;
+
+// A scene as the player enters it: from the scene that leads there, by a tap on the button that does.
+struct Entry {
+  const char* name;
+  SceneId from;
+  const char* button;  // A frame or a label's text.
+  const char* layer;   // The entered scene's first layer.
+  // Untimed, on the scene before: whatever the player does before the tap, such as unfolding a bar.
+  void (*before)(Tourist&) = nullptr;
+};
+
+// A returning player on the full planet, who has looked at it for three seconds and goes from scene to scene.
 class Tourist : public TownPlayer {
  public:
-  Tourist() {
+  explicit Tourist(bool onScreen = false) {
+    Options().onScreen = onScreen;
     LaunchToFullPlanet(*this);
     LookOn(Game(), std::chrono::seconds(3));
   }
 
-  // The change and a second beyond its transition, every frame drawn.
-  void Visit(const Stop& stop, FrameTimer& timer) {
-    ChooseDungeon(stop.id);
-    timer.Frame(Game(), [&] {
-      ReplaceScene(stop.id, stop.transition);
-      Game().Step();
-    });
-    const int frames = static_cast<int>((stop.transition.seconds + 1) * kStepsPerSecond);
-    for (int frame = 1; frame < frames; ++frame) timer.Frame(Game());
+  // The tap and a second beyond the transition that it starts, every frame drawn.
+  void Visit(const Entry& entry, FrameTimer& timer) {
+    if (entry.before) entry.before(*this);
+    const Vec2 at = Find(entry.button).Center();
+    timer.Frame(Game(), [&] { Game().Down(0, at); });
+    for (int frame = 1; frame < kTapFrames; ++frame) timer.Frame(Game());
+    timer.Frame(Game(), [&] { Game().Up(0); });
+    for (int frame = 0; SceneName() != entry.layer || Game().InTransition(); ++frame) {
+      if (frame > kPatience * kStepsPerSecond / 1000) Fail(std::string("no way into the ") + entry.name);
+      timer.Frame(Game());
+    }
+    for (int frame = 0; frame < kStepsPerSecond; ++frame) timer.Frame(Game());
     Notice();
   }
 
-  // The change, its transition and half a second, with only the last frame drawn, and waited for as a
-  // display's swap would: a GL that is never waited for keeps every picture it has been given, and the
-  // next timed frame would draw this one too.
+  // By the short cut: the change, its transition and half a second, with only the last frame drawn, and
+  // waited for as a display's swap would: a GL that is never waited for keeps every picture it has been
+  // given, and the next timed frame would draw this one too.
   void Hop(const Stop& stop) {
     ChooseDungeon(stop.id);
     ReplaceScene(stop.id, stop.transition);
     Wait(static_cast<std::int64_t>(stop.transition.seconds * 1000) + 500);
-    Game().Draw();
-    FinishDrawing();
+    Show(Game());
   }
+  void Hop(SceneId scene) { Hop(Stop{"", scene}); }
+
+ private:
+  static constexpr int kTapFrames = 3;
+};
+
+void UnfoldTheBar(Tourist& tourist) {
+  if (tourist.Sees("up.png")) tourist.Tap("up.png");
+}
+// The ending's button is there from the last boundary level on.
+void PassTheLastLevel(Tourist& tourist) {
+  g_nCurBoundaryLevel = kDungeonLevels;
+  tourist.Hop(SceneId::kSettings);
+}
+// The terms follow the story on a first run.
+void ReadTheStoryAsANewcomer(Tourist& tourist) {
+  g_bFirstSettingUser = true;
+  tourist.Tap("Left_a.png");
+}
+
+// Holds the tile of the first of these that stands on the side on show, until its message opens.
+void HoldTheFirstOf(Tourist& tourist, const std::vector<int>& uids) {
+  for (const int uid : uids) {
+    if (const auto tiles = tourist.TilesWith(uid); !tiles.empty()) return tourist.LongPress(tiles.front());
+  }
+  tourist.Fail("the planet has no way into that battle");
+}
+void ListTheGatesStages(Tourist& tourist) {
+  HoldTheFirstOf(tourist, {g_nNigrumDungeonID.begin(), g_nNigrumDungeonID.end()});
+  tourist.WaitFor("stage-1");
+}
+void ListTheBossesStages(Tourist& tourist) {
+  std::vector<int> dens;
+  for (const KICon& row : g_pKICON) {
+    if (row.m_nKind == OBJ_KIND_FIELD_DUNGEON) dens.push_back(row.m_nUID);
+  }
+  HoldTheFirstOf(tourist, dens);
+  tourist.Tap("enter");
+  tourist.WaitFor("stage-1");
+}
+
+constexpr std::array kEntries{
+    Entry{"front side", SceneId::kShop, "button_home50.png", "KMainStage"},
+    Entry{"Nigrum field", SceneId::kFrontSide, "stage-1", "KDungeon", ListTheGatesStages},
+    Entry{"back side", SceneId::kFrontSide, "back4.png", "KBackSide", UnfoldTheBar},
+    Entry{"boss field", SceneId::kFrontSide, "stage-1", "KBossMobField", ListTheBossesStages},
+    Entry{"shop", SceneId::kFrontSide, "shop.png", "KShop", UnfoldTheBar},
+    Entry{"purchase history", SceneId::kShop, "dictionary_half2.png", "PurchaseList"},
+    Entry{"picture book", SceneId::kFrontSide, "dictionary_half.png", "KDiction"},
+    Entry{"settings", SceneId::kFrontSide, "setting.png", "KSetting", UnfoldTheBar},
+    Entry{"prologue", SceneId::kSettings, "setting_button_prologue.png", "KPrologue"},
+    Entry{"terms", SceneId::kPrologue, "Left_a.png", "StipulationLayer", ReadTheStoryAsANewcomer},
+    Entry{"tutorial", SceneId::kFrontSide, "tutorial_half.png", "KTutorial"},
+    Entry{"ending", SceneId::kSettings, "setting_button_ending_enable.png", "Ending", PassTheLastLevel},
 };
 
 // A line such as "VmRSS:" of the kernel's report on this process.
@@ -108,31 +177,37 @@ void MemoryOverSceneChanges(benchmark::State& state) {
 }
 BENCHMARK(MemoryOverSceneChanges)->Iterations(kSceneChanges)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Each scene entered from the one before it in the tour. The first entry of a launch also loads the
-// scene's pictures.
+// Each scene entered by the player's tap from a scene that leads there, offscreen or in a window on the
+// display with every picture swapped onto it. The first entry of a launch also loads the scene's pictures.
 void SceneChange(benchmark::State& state) {
-  const std::size_t at = state.range(0);
-  const Stop& stop = kTour[at];
-  Tourist tourist;
+  const Entry& entry = kEntries[state.range(0)];
+  const bool onScreen = state.range(1) == 1;
+  Tourist tourist(onScreen);
+  if (onScreen && !tourist.Game().IsOnScreen()) return state.SkipWithError("its window is not on the screen");
+  const int level = g_nCurBoundaryLevel;
+  const bool firstRun = g_bFirstSettingUser;
   FrameTimer first, later;
   for (int visit = 0; auto _ : state) {
     state.PauseTiming();
-    tourist.Hop(kTour[(at + kTour.size() - 1) % kTour.size()]);
+    tourist.Hop(entry.from);
     state.ResumeTiming();
-    tourist.Visit(stop, visit++ == 0 ? first : later);
+    tourist.Visit(entry, visit++ == 0 ? first : later);
+    g_nCurBoundaryLevel = level;
+    g_bFirstSettingUser = firstRun;
   }
   first.Times().Report(state, "first_");
   later.Times().Report(state);
-  state.SetLabel(stop.name);
+  state.SetLabel(std::string(entry.name) + (onScreen ? ", in a window" : ""));
 }
 BENCHMARK(SceneChange)
-    ->DenseRange(0, kTour.size() - 1)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kEntries.size() - 1, 1), {0, 1}})
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// The tutorial's pages opened from the town, for the first time in a launch, and leafed through as fast as
-// a player taps once the cross-fade lets him: a page every tenth of a second, with every frame drawn.
+// The tutorial's pages opened from the town by its button, for the first time in a launch, and leafed through
+// as fast as a player taps once the cross-fade lets him: a page every tenth of a second, with every frame
+// drawn.
 void TurningTutorialPages(benchmark::State& state) {
   constexpr int kFramesPerTurn = kStepsPerSecond / 10;
   constexpr int kHeldFrames = 2;
@@ -143,11 +218,10 @@ void TurningTutorialPages(benchmark::State& state) {
     Tourist tourist;
     state.ResumeTiming();
     FrameTimer timer;
-    timer.Frame(tourist.Game(), [&] {
-      ReplaceScene(SceneId::kTutorialPages, kCrossFade);
-      tourist.Game().Step();
-    });
-    for (int frame = 1; frame < kCrossFade.seconds * kStepsPerSecond; ++frame) timer.Frame(tourist.Game());
+    tourist.Visit(
+        *std::ranges::find_if(kEntries,
+                              [](const Entry& entry) { return entry.name == std::string_view("tutorial"); }),
+        timer);
     entry.Append(timer.Times());
     timer.Clear();
     const Vec2 next = tourist.Find("right_half.png").Center();

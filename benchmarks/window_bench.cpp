@@ -1,6 +1,6 @@
 // The largest battle in a window on the display, paced as the desktop game paces it: sixty steps a second,
 // a picture after each. What it costs is the share of the processor that the whole process takes, the GL
-// driver's threads included. It needs a display; scripts/bench gives it a virtual one.
+// driver's threads included. It needs a display, and fails without one; scripts/bench gives it a virtual one.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -29,9 +29,11 @@ void LargestBattleInAWindow(benchmark::State& state) {
   BattlePlayer player;
   player.Options().onScreen = true;
   EnterLargestBattle(player);
-  FightToLastFrames(player);
   player.Game().Draw();
   player.Game().Present();
+  // Offscreen, or hidden, it would measure a picture that nobody is shown.
+  if (!player.Game().IsOnScreen()) return state.SkipWithError("its window is not on the screen");
+  FightToLastFrames(player);
 
   using Clock = StepPacer::Clock;
   StepPacer pacer;

@@ -43,6 +43,7 @@ void LoadScenePictures(SceneId id) {
     case SceneId::kPrologue: KPrologue::LoadPictures(); return;
     case SceneId::kFrontSide: LoadTownPictures(); return;
     case SceneId::kNigrumField: battle::BattleField::LoadPictures(); return;
+    case SceneId::kShop: KShop::LoadPictures(); return;
     default: return;
   }
 }

@@ -1,9 +1,14 @@
 #include "core/sounds.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/director.h"
 
 namespace tavin {
 namespace {
+
+constexpr std::string_view kMainMusic = "MAINBGM.ogg";
 
 engine::AudioPort& Audio() { return engine::Director::Get().GetAudio(); }
 
@@ -27,8 +32,18 @@ void CallSmallBtn() { PlayEffectSound("button1.ogg"); }
 
 void CallBigBtn() { PlayEffectSound("button2.ogg"); }
 
+void LoadEffectsAhead() {
+  engine::Assets& assets = engine::Director::Get().GetAssets();
+  std::vector<std::filesystem::path> effects;
+  for (const std::string& name : assets.SoundNames()) {
+    if (name == kMainMusic) continue;
+    if (auto path = assets.FindSound(name)) effects.push_back(std::move(*path));
+  }
+  Audio().LoadEffectsAhead(std::move(effects));
+}
+
 void PlayMainMusic() {
-  const auto path = Audible("MAINBGM.ogg", g_fBGMVolume);
+  const auto path = Audible(kMainMusic, g_fBGMVolume);
   if (!path) return;
   Audio().SetMusicVolume(g_fBGMVolume);
   Audio().PlayMusic(*path, true);

@@ -14,6 +14,10 @@ void StopEffectSound(engine::SoundId id);
 void CallSmallBtn();
 void CallBigBtn();
 
+// Decodes every sound effect of the assets while the game goes on, as pictures are loaded ahead, so that
+// no frame waits for the first play of one.
+void LoadEffectsAhead();
+
 // Starts the planet's theme from its beginning, looped.
 void PlayMainMusic();
 // Stops all effects and the music.

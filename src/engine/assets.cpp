@@ -1,6 +1,7 @@
 #include "engine/assets.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <pugixml.hpp>
 #include <span>
@@ -170,6 +171,21 @@ std::optional<std::filesystem::path> Assets::FindSound(std::string_view file) {
     m_sounds.emplace(file);
   }
   return path;
+}
+
+std::vector<std::string> Assets::SoundNames() const {
+  // A sound's format is told from its content, but its name ends as a sound's does.
+  constexpr std::array<std::string_view, 4> kSoundExtensions{".ogg", ".m4a", ".wav", ".mp3"};
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(m_files.AssetPath(""), error)) {
+    if (entry.is_regular_file(error) &&
+        std::ranges::count(kSoundExtensions, entry.path().extension().string()) > 0) {
+      names.push_back(entry.path().filename());
+    }
+  }
+  std::ranges::sort(names);
+  return names;
 }
 
 const Frame& Assets::Missing(std::string_view name) {

@@ -50,6 +50,8 @@ class Assets {
   // asks of their own atlas, so the order of loading doesn't matter.
   const Frame& GetFrame(std::string_view name);
   std::optional<std::filesystem::path> FindSound(std::string_view file);
+  // The names of every sound file that the assets hold, sorted.
+  std::vector<std::string> SoundNames() const;
 
   const std::vector<const Texture*>& Textures() const { return m_textures; }
 

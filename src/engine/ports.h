@@ -47,6 +47,8 @@ class AudioPort {
  public:
   virtual ~AudioPort() = default;
   virtual SoundId PlayEffect(const std::filesystem::path& file, bool loop) = 0;
+  // Decodes these effects while the game goes on, so that no frame waits for an effect's first play.
+  virtual void LoadEffectsAhead(std::vector<std::filesystem::path> /*files*/) {}
   virtual void StopEffect(SoundId id) = 0;
   virtual void StopAllEffects() = 0;
   virtual void SetEffectsVolume(float volume) = 0;

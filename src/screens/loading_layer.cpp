@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "core/saves.h"
 #include "core/scenes.h"
+#include "core/sounds.h"
 
 namespace tavin {
 namespace {
@@ -38,6 +39,7 @@ LoadingLayer::LoadingLayer() : Layer("LoadingLayer"), m_nStartTime(Common::GetCu
        g_bFirstSettingUser ? std::span<const SceneId>(kFirstRunScenes) : kReturningScenes) {
     LoadPicturesAhead(next);
   }
+  LoadEffectsAhead();
   ScheduleUpdate();
 }
 

@@ -1,5 +1,6 @@
 #include "town/town.h"
 
+#include "core/scenes.h"
 #include "town/hud/hud.h"
 #include "town/planet/planet_side.h"
 #include "town/planet/scenery.h"
@@ -18,6 +19,10 @@ std::unique_ptr<Scene> TownScene(Side side) {
   g_nCurrentMSG = GAME_MSG_NONE;
   g_nGameState = GAME_STATE_START;
   LoadTownPictures();
+  // The bar opens the shop at any moment, and all of the shop's sheets but one are the town's or the
+  // battle's: that one is loaded now, after the town's own, so that the shop's first frame needn't wait for
+  // it to be decoded.
+  LoadPicturesAhead(SceneId::kShop);
   LoadTown();
 
   auto scene = std::make_unique<Scene>();

@@ -423,5 +423,24 @@ TEST_F(MixerTest, PlaysByContentAndStopsById) {
   }));
 }
 
+// A file caught while it is being written loads at a later play; one decoded ahead needs its file no more.
+TEST_F(MixerTest, AFailedLoadIsTriedAgainAndAnEffectLoadedAheadPlaysFromMemory) {
+  const std::filesystem::path effect = m_folder.Path() / "effect.ogg";
+  const std::string whole = Files(m_assets, m_folder.Path()).ReadAsset("hit.ogg").value();
+  const auto write = [&](std::string_view bytes) { std::ofstream(effect, std::ios::binary) << bytes; };
+  EXPECT_TRUE(IsHeard([&](AudioPort& audio) {
+    write(whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(audio.PlayEffect(effect, true), 0u);
+    write(whole);
+    EXPECT_NE(audio.PlayEffect(effect, true), 0u);
+  }));
+  EXPECT_TRUE(IsHeard([&](AudioPort& audio) {
+    audio.LoadEffectsAhead({effect});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::filesystem::remove(effect);
+    audio.PlayEffect(effect, true);
+  }));
+}
+
 }  // namespace
 }  // namespace tavin

@@ -1,6 +1,7 @@
 #include "core/clock.h"
 #include "core/engine.h"
 #include "screen_test.h"
+#include "support/town_player.h"
 
 namespace tavin {
 namespace {
@@ -59,6 +60,19 @@ TEST_F(FirstRun, FindsThePicturesOfTheStoryAndThePlanetLoadedByTheLoadingScreen)
   EXPECT_THAT(DrawnPictures(), IsSubsetOf(loaded));
   Tap("Start_half.png");
   WaitForScene("KMainStage");
+  EXPECT_THAT(DrawnPictures(), IsSubsetOf(loaded));
+}
+
+class ReturningPlayer : public testing::Test, public TownPlayer {};
+
+// The town loads the shop's one sheet of its own, so that the bar's shop button opens a shop whose first
+// frame waits for no picture.
+TEST_F(ReturningPlayer, FindsTheShopsPicturesLoadedByTheTown) {
+  PrepareReturningPlayer();
+  LaunchToTown();
+  const std::set<std::string> loaded = LoadedPictures();
+  TapBarButton("shop.png");
+  WaitForScene("KShop");
   EXPECT_THAT(DrawnPictures(), IsSubsetOf(loaded));
 }
 

@@ -6,7 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -23,8 +28,28 @@ constexpr Uint64 kEchoMilliseconds = 40;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-void LogFailure(const std::filesystem::path& file) {
-  Log("Could not load %s: %s", file.string(), std::string_view(Mix_GetError()));
+void LogFailure(const std::filesystem::path& file, std::string_view why = Mix_GetError()) {
+  Log("Could not load %s: %s", file.string(), why);
+}
+
+struct Free {
+  void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+using Chunk = std::unique_ptr<Mix_Chunk, Free>;
+
+// An effect decoded, or why it couldn't be.
+struct Decoded {
+  Chunk chunk;
+  std::string error;
+};
+
+// May run on any thread once the device is open: the decoders were readied before it opened, and what else
+// a load touches is its own.
+Decoded Decode(const std::filesystem::path& file) {
+  Decoded decoded{Chunk(Mix_LoadWAV(file.c_str())), {}};
+  if (!decoded.chunk) decoded.error = Mix_GetError();
+  return decoded;
 }
 
 // Takes over the open device.
@@ -33,6 +58,8 @@ class MixerAudio : public AudioPort {
   MixerAudio() { Mix_AllocateChannels(kChannels); }
 
   ~MixerAudio() override {
+    m_decoders.clear();  // Each waits for its last effect.
+    m_ahead.clear();
     m_music.reset();
     m_effects.clear();
     Mix_CloseAudio();
@@ -53,6 +80,17 @@ class MixerAudio : public AudioPort {
     if (Mix_PlayChannel(channel, effect, loop ? -1 : 0) < 0) return 0;
     m_voices[channel] = {++m_lastId, effect, now, loop};
     return m_lastId;
+  }
+
+  void LoadEffectsAhead(std::vector<std::filesystem::path> files) override {
+    std::erase_if(files,
+                  [&](const auto& file) { return m_effects.contains(file) || m_ahead.contains(file); });
+    std::vector<std::promise<Decoded>> promises(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) m_ahead.emplace(files[i], promises[i].get_future());
+    // One thread, one effect after another: each is small, and the pictures decode beside it.
+    m_decoders.emplace_back([files = std::move(files), promises = std::move(promises)]() mutable {
+      for (std::size_t i = 0; i < files.size(); ++i) promises[i].set_value(Decode(files[i]));
+    });
   }
 
   void StopEffect(SoundId id) override {
@@ -81,11 +119,6 @@ class MixerAudio : public AudioPort {
   void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
 
  private:
-  struct Free {
-    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-  };
-
   // What a channel was last given to play.
   struct Voice {
     SoundId id = 0;
@@ -94,13 +127,25 @@ class MixerAudio : public AudioPort {
     bool loops = false;
   };
 
+  // Decoded ahead, or now. A load that fails is tried again at the effect's next play, since a failure may
+  // pass: a file caught while it is written, or a whole one that the library refused now and then when it
+  // was decoded in a frame early in a session. It is logged only the first time.
   Mix_Chunk* Effect(const std::filesystem::path& file) {
-    const auto [entry, isNew] = m_effects.try_emplace(file);
-    if (isNew) {
-      entry->second.reset(Mix_LoadWAV(file.c_str()));
-      if (!entry->second) LogFailure(file);
+    Chunk& chunk = m_effects[file];
+    if (chunk) return chunk.get();
+    Decoded decoded;
+    if (const auto ahead = m_ahead.find(file); ahead != m_ahead.end()) {
+      decoded = ahead->second.get();  // Waits, if it is still being decoded.
+      m_ahead.erase(ahead);
     }
-    return entry->second.get();
+    if (!decoded.chunk) decoded = Decode(file);
+    if (!decoded.chunk) {
+      if (m_failed.insert(file).second) LogFailure(file, decoded.error);
+    } else if (m_failed.erase(file) > 0) {
+      Log("Loaded %s at a later try", file.string());
+    }
+    chunk = std::move(decoded.chunk);
+    return chunk.get();
   }
 
   // An idle channel, or else the one with the oldest sound that would end by itself.
@@ -113,7 +158,10 @@ class MixerAudio : public AudioPort {
     return static_cast<int>(oldest - m_voices.begin());
   }
 
-  std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Free>> m_effects;
+  std::map<std::filesystem::path, Chunk> m_effects;
+  std::set<std::filesystem::path> m_failed;
+  std::map<std::filesystem::path, std::future<Decoded>> m_ahead;
+  std::vector<std::jthread> m_decoders;
   std::unique_ptr<Mix_Music, Free> m_music;
   std::array<Voice, kChannels> m_voices;
   SoundId m_lastId = 0;
@@ -123,11 +171,19 @@ class MixerAudio : public AudioPort {
 
 std::unique_ptr<AudioPort> OpenAudio() {
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  // Readies the Ogg Vorbis decoder before the device opens, which opens it too, as the library asks; a
+  // decoder that is first readied by a load would be readied while other loads may run.
+  if (started && (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    Log("Ogg Vorbis can't be decoded: %s", std::string_view(Mix_GetError()));
+  }
   if (started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferFrames) == 0) {
     return std::make_unique<MixerAudio>();
   }
   Log("Playing without sound: %s", std::string_view(SDL_GetError()));
-  if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (started) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   return std::make_unique<SilentAudio>();
 }
 

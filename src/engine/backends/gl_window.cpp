@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/format.h"
 
@@ -50,6 +51,9 @@ Size GlWindow::FitWithin(Size size, Size room) {
 
 GlWindow::Video::Video(Kind kind) {
   if (kind == Kind::kOnScreen) {
+    // An offscreen window earlier in the process chose its driver above everything else; that choice would
+    // otherwise outlive it, and this window would open where nobody sees it.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     ChooseDisplayDrivers();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   } else {
@@ -97,6 +101,13 @@ Size GlWindow::SurfaceSize() const {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(m_window.get(), &width, &height);
   return {width, height};
+}
+
+bool GlWindow::IsOnScreen() const {
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const Uint32 flags = SDL_GetWindowFlags(m_window.get());
+  return driver != "offscreen" && driver != "dummy" && (flags & SDL_WINDOW_SHOWN) &&
+         !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }
 
 void GlWindow::Present() const { SDL_GL_SwapWindow(m_window.get()); }

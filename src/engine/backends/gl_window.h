@@ -24,6 +24,8 @@ class GlWindow {
   // In the units of mouse events, and in pixels; they differ on a dense display.
   Size WindowSize() const;
   Size SurfaceSize() const;
+  // Whether the window is shown on a display that somebody could look at.
+  bool IsOnScreen() const;
   // Shows what was drawn, in step with the display where that is possible.
   void Present() const;
 

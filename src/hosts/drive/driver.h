@@ -87,6 +87,8 @@ class Driver : private engine::SilentAudio, private JavaPart {
   engine::Bitmap Capture();
   // Shows what was drawn, in a window on the display.
   void Present() const;
+  // Whether the pictures are drawn in a window that is shown on a display.
+  bool IsOnScreen() const { return m_window && m_window->IsOnScreen(); }
   void Shot(const std::filesystem::path& file) { Capture().SavePng(file); }
   // Destroys the GL context and gives the game a new one, as a phone may.
   void RenewContext();

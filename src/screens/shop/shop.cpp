@@ -54,6 +54,8 @@ std::string MessageText(GAME_MSG message) {
   }
 }
 
+constexpr std::string_view kBackdrop = "bg5.jpg";
+
 void ReadShopFiles() {
   ReadMagic(Reader::kShop);
   ReadResourcefile(Reader::kShop);
@@ -66,11 +68,21 @@ void ReadShopFiles() {
 
 }  // namespace
 
+void KShop::LoadPictures() {
+  for (const std::string_view atlas : {"PLANET_ICON.plist", "SHOP_UI.plist", "DIALOG_UI.plist",
+                                       "OBJECT_UI.plist", "FieldMob114.plist", "EFFECT.plist"}) {
+    LoadAtlas(atlas);
+  }
+  LoadPicture(kBackdrop);
+}
+
 KShop::KShop() : FittedLayer("KShop") {
   g_bOnReplace = g_bReplaceSceneClick = false;
   g_nCurrentMSG = GAME_MSG_NONE;
   ReadShopFiles();
-  AddBackdrop(LoadPicture("bg5.jpg"));
+  LoadPictures();
+
+  AddBackdrop(LoadPicture(kBackdrop));
   InitSheets();
   InitIcon();
   InitTAB();
@@ -98,10 +110,6 @@ KShop::~KShop() = default;
 void KShop::InitSheets() {
   m_pIcons = Add<BatchNode>({.z = 5}, "PLANET_ICON.plist");
   auto* shopSheet = Add<BatchNode>({.z = 5}, "SHOP_UI.plist");
-  for (const std::string_view atlas :
-       {"DIALOG_UI.plist", "OBJECT_UI.plist", "FieldMob114.plist", "EFFECT.plist"}) {
-    LoadAtlas(atlas);
-  }
   shopSheet->Add<Sprite>({.at = LayoutSize().Center(), .z = 5, .scale = 1000}, "back_opacity50.png");
 }
 

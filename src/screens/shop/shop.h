@@ -25,6 +25,9 @@ class KShop : public FittedLayer {
   KShop();
   ~KShop() override;
 
+  // Its sheets and its backdrop, decoded and uploaded while other scenes show.
+  static void LoadPictures();
+
  private:
   // From the bottom up.
   enum Tab { kBrownieTab, kHeroTab, kResourceTab, kStoneTab, kTabCount };
