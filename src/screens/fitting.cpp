@@ -17,11 +17,23 @@ Transform FittedLayer::ToParent() const {
   return {.a = scale, .d = scale, .tx = (1 - scale) * WinSize().width / 2};
 }
 
-void FittedLayer::AddBackdrop(const Frame& picture, float scale) {
+namespace {
+
+float Covering(const Frame& picture) {
+  return std::max(WinSize().width / picture.size.width, WinSize().height / picture.size.height);
+}
+
+}  // namespace
+
+void AddBackdrop(Node& layer, const Frame& picture, float scale, int z) {
   if (!picture.texture) return;
-  const float covering =
-      std::max(WinSize().width / picture.size.width, WinSize().height / picture.size.height) / FitScale();
-  Add<Sprite>({.at = LayoutSize().Center(), .scale = std::max(scale, covering)}, picture);
+  layer.Add<Sprite>({.at = WinSize().Center(), .z = z, .scale = std::max(scale, Covering(picture))}, picture);
+}
+
+void FittedLayer::AddBackdrop(const Frame& picture, float scale, int z) {
+  if (!picture.texture) return;
+  const float covering = Covering(picture) / FitScale();
+  Add<Sprite>({.at = LayoutSize().Center(), .z = z, .scale = std::max(scale, covering)}, picture);
 }
 
 }  // namespace tavin

@@ -8,7 +8,6 @@
 #include "core/saves.h"
 #include "core/scenes.h"
 #include "core/sounds.h"
-#include "screens/fitting.h"
 
 namespace tavin {
 namespace {
@@ -16,16 +15,14 @@ namespace {
 constexpr int kLoudestStep = 4;
 constexpr float kVolumePerStep = 0.25f;
 
-// The panel's picture shows the steps; their buttons are clear areas laid over it.
-constexpr float kPanelAboveCenter = 160;
+// The panel's picture shows the steps; their buttons are clear areas laid over it, which its middle lies
+// halfway between.
+constexpr float kPanelAboveCenter = 152.5f;
 constexpr int kFirstStepX = 703;
 constexpr int kStepSpacing = 245;
 
 constexpr float kStoryButtonY = 130;
 constexpr float kStoryButtonFromCenter = 250;
-
-// On a flat screen everything sinks, or the volumes would slide under the top bar.
-float Sinkage() { return (LayoutSize().height - WinSize().height) / 2; }
 
 }  // namespace
 
@@ -41,8 +38,8 @@ KSetting::KSetting() : Layer("KSetting") {
 
   const auto [width, height] = WinSize();
   Add<Sprite>({.at = WinSize().Center(), .z = 1, .scale = 1000}, "setting_back.png");
-  Add<Sprite>({.at = {width / 2, -Sinkage()}, .z = 2, .anchor = Vec2{0.5, 0}}, "newsettingbottom.png");
-  const float middle = height / 2 - Sinkage();
+  Add<Sprite>({.at = {width / 2, 0}, .z = 2, .anchor = Vec2{0.5, 0}}, "newsettingbottom.png");
+  const float middle = height / 2;
   const auto* panel =
       Add<Sprite>({.at = {width / 2, middle + kPanelAboveCenter}, .z = 2}, "setting_sound.png");
   Add<Sprite>({.at = {width / 2, height}, .z = 2, .anchor = Vec2{0.5, 1}}, "setting_top_bar.png");
@@ -58,7 +55,7 @@ void KSetting::InitButtons() {
   const Size home = FrameSize("home_main50.png");
   Add<Menu>({.at = {width - home.width, height - home.height / 2 - 4}, .z = 7}, "home_main50.png",
             "home_main.png", [this] { HomeClick(); });
-  const float y = kStoryButtonY - Sinkage() / 2;
+  const float y = kStoryButtonY;
   Add<Menu>({.at = {width / 2 - kStoryButtonFromCenter, y}, .z = 7}, "setting_button_prologue.png",
             [this] { PrologueClick(); });
 

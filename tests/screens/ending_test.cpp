@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/catalogue.h"
+#include "core/design_size.h"
 #include "core/flow.h"
 #include "screen_test.h"
 
@@ -52,6 +53,46 @@ TEST_F(TheEnding, RizeziWakesAndTheTwoTakeTurnsToSpeak) {
   EXPECT_EQ(TakeSounds().back(), "MAINBGM.ogg");
 }
 
+// On a flat window the speakers, the window and the flight keep their sizes and places and stay on the
+// screen; only the stone, three times the planet's statue, is shrunk to fit. Its pieces stand in their order.
+TEST_F(TheEnding, OnAFlatWindowOnlyTheStoneShrinks) {
+  Options().size = {2400, 1080};
+  Visit(SceneId::kEnding);
+  Wait(5000);  // The stone has broken, and the mask over her face is breaking.
+  const std::vector<Sighting> drawn = Game().Look();
+  const auto depth = [&](std::string_view prefix) {
+    return std::ranges::find_if(drawn,
+                                [&](const Sighting& sighting) {
+                                  return sighting.frame && sighting.frame->starts_with(prefix);
+                                }) -
+           drawn.begin();
+  };
+  EXPECT_LT(depth("rizezi_RE_rock_hair"), depth("rizezi_RE_rock_noface"));
+  EXPECT_LT(depth("rizezi_RE_rock_noface"), depth("rizezi_RE_rock_eye"));
+  EXPECT_LT(depth("rizezi_RE_rock_eye"), depth("rizezi_plus_cut"));
+  EXPECT_LT(depth("rizezi_plus_cut"), depth("rizezi_RE_rock_crash"));
+  const Rect stone = Find("rizezi_plus_cut.png");
+  EXPECT_NEAR(stone.size.height, 3 * FitScale() * FrameSize("rizezi_plus_cut.png").height, 0.5);
+  EXPECT_TRUE(stone.Top() <= WinSize().height && stone.origin.y >= 0);
+
+  WaitFor(kNext, 8000);
+  EXPECT_NEAR(Find("rizezi_standing.png").size.height, 1.7 * FrameSize("rizezi_standing.png").height, 0.5);
+  EXPECT_LT(Distance(Find("rizezi_standing.png").Center(), WinSize().Center() - Vec2{0, 30}), 0.5);
+  const Rect window = Find("button_a.png");
+  EXPECT_NEAR(window.size.height, 3 * LoadAtlas("Arian.plist").Get("button_a.png").size.height, 0.5);
+  EXPECT_LT(Distance(window.Center(), {WinSize().width / 2, WinSize().height / 10}), 0.5);
+
+  for (int line = 0; line < 4; ++line) Tap(kNext);
+  for (int second = 0; second < 20; ++second) {
+    Wait(1000);
+    for (const Sighting& flyer : Game().Look()) {
+      if (flyer.frame && (flyer.frame->starts_with("p_end") || flyer.frame->starts_with("t_end"))) {
+        EXPECT_LE(flyer.box.Top(), WinSize().height) << *flyer.frame << " after " << second << " s";
+      }
+    }
+  }
+}
+
 TEST_F(TheEnding, TheParadePassesAndTheFlightGoesOnUntilHome) {
   Visit(SceneId::kEnding, [] { g_bBackSide = true; });
   PlayToTheParade();
@@ -59,7 +100,7 @@ TEST_F(TheEnding, TheParadePassesAndTheFlightGoesOnUntilHome) {
   const float lowest = TavinsHeight();
   EXPECT_TRUE(Sees(g_pKHumanICON[5].m_strFrame));
   Wait(5000);
-  EXPECT_GT(TavinsHeight(), lowest + 100);
+  EXPECT_NEAR(TavinsHeight(), lowest + FrameSize("t_end_01.png").height / 2, 1) << "half his height above";
   EXPECT_FALSE(Sees(g_pKHumanICON[5].m_strFrame));
 
   Wait(375'000);

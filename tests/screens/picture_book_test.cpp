@@ -64,6 +64,28 @@ TEST_F(PictureBook, ShowsRanksAndSigns) {
   EXPECT_EQ(SceneName(), "KBackSide");
 }
 
+// The book's own depths, back to front: the page buttons and Home, the open book, the figure, Quit, the
+// story, the badge, and the name and sign.
+TEST_F(PictureBook, AnOpenCardDrawsItsPartsInTheirOrder) {
+  Visit(SceneId::kPictureBook);
+  Tap("mark_sword_star.png");
+  Tap("melee_1.png");
+  const auto record = std::ranges::find(g_pKPictureBookList, "champ_1oronika_r.png", &Human::m_strFrame);
+  ASSERT_NE(record, g_pKPictureBookList.end());
+  const std::vector<Sighting> drawn = Game().Look();
+  const auto depth = [&](std::string_view name) {
+    const auto found = std::ranges::find_if(
+        drawn, [&](const Sighting& sighting) { return sighting.frame == name || sighting.text == name; });
+    EXPECT_NE(found, drawn.end()) << name;
+    return found - drawn.begin();
+  };
+  const std::vector<std::string_view> order{
+      "button_home50.png", "mark_wand_star.png",     "BookFrame.png", "champ_1oronika_r.png",
+      "quit_button.png",   record->m_strDescription, "rank_s.png",    record->m_strName};
+  for (std::size_t i = 1; i < order.size(); ++i) EXPECT_LT(depth(order[i - 1]), depth(order[i])) << order[i];
+  EXPECT_LT(depth("rank_s.png"), depth("+"));
+}
+
 TEST_F(PictureBook, ACardWithoutARecordShowsOnlyItsPictures) {
   Visit(SceneId::kPictureBook);
   g_pKPictureBookList.fill({});

@@ -11,8 +11,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Settings = ScreenTest;
 
-Vec2 MusicStep(int step) { return {703 + 245 * step, 835}; }
-Vec2 EffectStep(int step) { return {703 + 245 * step, 570}; }
+// Above the window's middle by the panel's and the prologue button's heights, on any window.
+float PrologueHeight() { return FrameSize("setting_button_prologue.png").height; }
+Vec2 MusicStep(int step) {
+  return {703 + 245 * step,
+          WinSize().height / 2 + FrameSize("setting_sound.png").height / 2 + PrologueHeight() - 15};
+}
+Vec2 EffectStep(int step) { return {703 + 245 * step, WinSize().height / 2 + PrologueHeight() - 60}; }
 
 TEST(VolumeStep, RoundsUpToTheNextQuarter) {
   const std::pair<float, int> cases[]{{-1, 0},   {0, 0},     {0.01f, 1}, {0.25f, 1},
@@ -41,6 +46,21 @@ TEST_F(Settings, VolumesAreSavedMarkedAndHeard) {
   Tap("setting.png");
   WaitForScene("KSetting");
   EXPECT_EQ(FindAll("setting_greenlite.png"), markers);
+}
+
+// On a flat window the rows stand where they do on any other, and the top bar is drawn thin enough to leave
+// the music row's sockets and marker clear.
+TEST_F(Settings, OnAFlatWindowTheRowsKeepTheirPlacesClearOfTheTopBar) {
+  Options().size = {2400, 1080};
+  Visit(SceneId::kSettings);
+  Tap(MusicStep(4));
+  Tap(EffectStep(0));
+  const std::vector<Rect> markers = FindAll("setting_greenlite.png");
+  ASSERT_EQ(markers.size(), 2);
+  EXPECT_EQ(markers[0].Center(), MusicStep(4));
+  EXPECT_EQ(markers[1].Center(), EffectStep(0));
+  EXPECT_THAT(Saved<float>("Sound.txt"), ElementsAre(0, 1));
+  EXPECT_LE(markers[0].Top(), Find("setting_top_bar.png").origin.y);
 }
 
 TEST_F(Settings, OffMeansSilence) {

@@ -11,6 +11,12 @@ namespace {
 
 float PageButtonHeight() { return FrameSize("mark_sword_star.png").height; }
 
+// From back to front.
+constexpr int kBackdropZ = 1;
+constexpr int kConstellationZ = 1;
+constexpr int kCardZ = 25;
+constexpr int kCardFrameZ = 30;
+
 }  // namespace
 
 KDiction::KDiction() : FittedLayer("KDiction") {
@@ -23,9 +29,7 @@ KDiction::KDiction() : FittedLayer("KDiction") {
 
 void KDiction::InitPictureBook() {
   const auto [width, height] = LayoutSize();
-  AddBackdrop(GetFrame("ira_caligo_512.png"), 4);
-  m_pConstellation = Add<Node>({.at = LayoutSize().Center(), .z = 1});
-  m_pContents = Add<Node>({.z = 25});
+  AddBackdrop(GetFrame("ira_caligo_512.png"), 4, /*z=*/kBackdropZ);
 
   const Size home = FrameSize("button_home50.png");
   Add<Menu>({.at = {width - home.width, height - home.height}, .z = 7}, "button_home50.png",
@@ -43,8 +47,8 @@ void KDiction::InitPictureBook() {
 }
 
 void KDiction::AllClear() {
-  m_pConstellation->RemoveAllChildren();
-  m_pContents->RemoveAllChildren();
+  for (Node* shown : m_shown) shown->RemoveFromParent();
+  m_shown.clear();
 }
 
 void KDiction::OpenPage(BookPage page) {
@@ -52,20 +56,23 @@ void KDiction::OpenPage(BookPage page) {
   CallSmallBtn();
   ShowConstellation(page);
   for (const Card& card : CardsOf(page)) {
-    m_pContents->Add<Menu>({.at = card.place}, card.portrait, [this, card, page] { OpenCard(card, page); });
-    m_pContents->Add<Sprite>({.at = card.place, .z = 1}, RankFrame("frame_%s.png", card.rating.rank));
+    m_shown.push_back(Add<Menu>({.at = card.place, .z = kCardZ}, card.portrait,
+                                [this, card, page] { OpenCard(card, page); }));
+    m_shown.push_back(
+        Add<Sprite>({.at = card.place, .z = kCardFrameZ}, RankFrame("frame_%s.png", card.rating.rank)));
   }
 }
 
 void KDiction::OpenCard(const Card& card, BookPage page) {
   AllClear();
   CallSmallBtn();
-  m_pContents->Add<CardDetail>({}, card, [this, page] { QuitClick(page); });
+  CardDetail(*this, m_shown, card, [this, page] { QuitClick(page); });
 }
 
 void KDiction::ShowConstellation(BookPage page) {
   const auto add = [this](std::string_view frame, Vec2 offset, float scale = 8) {
-    m_pConstellation->Add<Sprite>({.at = offset, .scale = scale}, frame);
+    m_shown.push_back(
+        Add<Sprite>({.at = LayoutSize().Center() + offset, .z = kConstellationZ, .scale = scale}, frame));
   };
   const Vec2 raised{0, PageButtonHeight() / 2};
   switch (page) {

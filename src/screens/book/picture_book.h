@@ -1,12 +1,17 @@
 // The picture book: every hero and summoned brownie as a card, whether the player owns it or not.
 #pragma once
 
+#include <vector>
 #include "core/engine.h"
+
 #include "screens/book/cards.h"
 #include "screens/fitting.h"
 
 namespace tavin {
 
+// The cards are the heroes' 140-unit portraits, which the hero list and the battle's skill buttons show too;
+// at their places a card stands off the top of a window flatter than 16:9 (a sniper's at H/2 + 2h + h/1.3
+// reaches 890 on a window 864 high). So the book is laid out at 16:9's height and shrunk there.
 class KDiction : public FittedLayer {
  public:
   // The book opens with no page on show.
@@ -23,8 +28,9 @@ class KDiction : public FittedLayer {
   void ShowConstellation(BookPage page);
   void HomeClick();
 
-  Node* m_pConstellation = nullptr;  // Behind the page buttons.
-  Node* m_pContents = nullptr;       // The cards, or the one that is open.
+  // Whatever a page or an open card added to the layer: the constellation, the cards and their frames, or the
+  // open card's parts.
+  std::vector<Node*> m_shown;
 };
 
 }  // namespace tavin

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "core/clock.h"
+#include "core/design_size.h"
 #include "core/scenes.h"
 #include "core/sounds.h"
 #include "screens/ending/flyer.h"
 #include "screens/ending/parade.h"
 #include "screens/ending/waking_statue.h"
-#include "screens/fitting.h"
 
 namespace tavin {
 namespace {
@@ -38,9 +38,10 @@ Ending::Ending() : Layer("Ending"), m_nStartTime(Common::GetCurrentTime()) {
   }
 
   InitSky();
-  m_pStatue = Add<WakingStatue>({.at = WinSize().Center(), .z = 3, .scale = FitScale()});
+  // The stone is the planet's statue at three times its size, taller than a flat window: there it shrinks.
+  m_pStatue = std::make_unique<WakingStatue>(*this, WinSize().Center(), FitScale());
   const Placement speaker{
-      .at = WinSize().Center() - Vec2{0, 30}, .z = 4, .scale = kSpeakerScale * FitScale(), .visible = false};
+      .at = WinSize().Center() - Vec2{0, 30}, .z = 4, .scale = kSpeakerScale, .visible = false};
   m_pRizezi = Add<Flyer>(speaker, "rizezi_standing.png", Flyer::Wings{"p_end_0", 0.7f, 0.8f});
   Placement tavin = speaker;
   tavin.z = 5;  // In front of her.
@@ -49,6 +50,8 @@ Ending::Ending() : Layer("Ending"), m_nStartTime(Common::GetCurrentTime()) {
   InitButtons();
   ScheduleUpdate();
 }
+
+Ending::~Ending() = default;
 
 void Ending::InitSky() {
   const Frame& picture = LoadPicture("bg5.jpg");
@@ -61,13 +64,13 @@ void Ending::InitSky() {
 }
 
 void Ending::InitDialogue() {
-  const auto [width, height] = LayoutSize();
+  const auto [width, height] = WinSize();
   const Size box{width / 2 + width / 4, height / 5};
-  const Vec2 place{width / 2, FitScale() * box.height / 2};
+  const Vec2 place{width / 2, box.height / 2};
   // The town's lists have another picture of this name.
-  m_pDialogue = Add<Sprite>({.at = place, .z = 198, .scale = 3 * FitScale(), .visible = false},
+  m_pDialogue = Add<Sprite>({.at = place, .z = 198, .scale = 3, .visible = false},
                             LoadAtlas("Arian.plist").Get("button_a.png"));
-  m_pLine = Add<Label>({.at = place, .z = 200, .scale = FitScale(), .visible = false}, "",
+  m_pLine = Add<Label>({.at = place, .z = 200, .visible = false}, "",
                        TextStyle{.size = kLineSize, .box = box, .align = TextAlign::kLeft});
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/engine.h"
 #include "core/flow.h"
@@ -16,6 +17,7 @@ class WakingStatue;
 class Ending : public Layer {
  public:
   Ending();
+  ~Ending() override;
 
  private:
   void InitSky();
@@ -30,7 +32,7 @@ class Ending : public Layer {
   void HomeButtonClick();
 
   const std::int32_t m_nStartTime;
-  WakingStatue* m_pStatue = nullptr;
+  std::unique_ptr<WakingStatue> m_pStatue;
   Flyer* m_pRizezi = nullptr;
   Flyer* m_pTavin = nullptr;
   Sprite* m_pDialogue = nullptr;  // The window under the line.

@@ -7,13 +7,15 @@
 
 namespace tavin {
 
-// Its position is the middle of the stone.
-class WakingStatue : public Node {
+// Its pieces stand on the ending's layer, each at its own depth, around the middle of the stone.
+class WakingStatue {
  public:
-  WakingStatue();
+  // `fit` shrinks the stone and the places of its pieces about `middle`.
+  WakingStatue(Node& layer, Vec2 middle, float fit);
 
   // Plays all three stages, and calls `awake` at the end.
   void RizeziCrashStart(std::function<void()> awake);
+  void Hide();
 
  private:
   void RizeziCrashFinish();
@@ -21,7 +23,6 @@ class WakingStatue : public Node {
   void FaceCrashFinish();
   void StartOpenEyes();
 
-  // From back to front.
   Sprite* m_pHair;
   Sprite* m_pFigure;
   Sprite* m_pEyes;

@@ -21,7 +21,7 @@ constexpr int kFirstLineBelowTop = 180;
 PurchaseList::PurchaseList() : FittedLayer("PurchaseList") {
   LoadAtlas("BASIC_SOLDIER.plist");
   const auto [width, height] = LayoutSize();
-  AddBackdrop(GetFrame("ira_caligo_512.png"), 4);
+  AddBackdrop(GetFrame("ira_caligo_512.png"), 4, /*z=*/1);
   Add<Sprite>({.at = LayoutSize().Center(), .z = 200, .scale = 3.3f}, "BookFrame.png");
   const Size button = FrameSize("shop.png");
   Add<Menu>({.at = {width - button.width, height - button.height}, .z = 12}, "shop.png", "shop_p.png",

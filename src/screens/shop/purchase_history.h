@@ -7,6 +7,8 @@
 
 namespace tavin {
 
+// Its columns run 25 lines of 30 from 180 below the top, so on a window flatter than 16:9 the last lines
+// would fall below the screen: it is laid out at 16:9's height and shrunk.
 class PurchaseList : public FittedLayer {
  public:
   PurchaseList();
