@@ -348,6 +348,12 @@ TEST_F(TutorialTest, EachStepSetsTheGuideHisWordsAndTheirWindowWhereTheyBelong) 
     EXPECT_NEAR(window.Center().x, width / 2, 1);
     EXPECT_NEAR(window.Center().y, layout.windowRise * cursor, 1);
     EXPECT_NEAR(window.size.width, 3 * FrameSize("button_dig_back.png").width, 1);
+    // A full line reaches the right end of its box, and still stands clear of the window's rims.
+    constexpr float kRim = 10;
+    EXPECT_GT(words.Left() - window.Left(), kRim);
+    EXPECT_GT(window.Right() - words.Right(), kRim);
+    EXPECT_GT(window.Top() - words.Top(), kRim);
+    EXPECT_GT(words.Bottom() - window.Bottom(), kRim);
     const Rect figure = Find("vornkaizer_bg.png");
     EXPECT_NEAR(figure.Center().x, layout.guide.x, 1);
     EXPECT_NEAR(figure.Center().y, layout.guide.y, 1);
