@@ -105,6 +105,15 @@ TEST_P(ArmyTest, TheDeathThatLosesTheBattleTakesItsLabel) {
   }
 }
 
+// So does the death that wins it, on either field.
+TEST_P(ArmyTest, TheDeathThatWinsTheBattleTakesItsLabel) {
+  Enlist({.soldiers = {5, 5, 0}, .heroes = {{kKajar, 5}}});
+  Fight(GetParam(), 5);
+  SlayEnemies();
+  ASSERT_TRUE(FightToResult());
+  for (const std::string& text : Texts()) EXPECT_FALSE(text.ends_with("[0]")) << text;
+}
+
 // Every hit-point bar lies one depth above the labels, and so is drawn over all of them.
 TEST_P(ArmyTest, BarsDrawOverLabels) {
   Enlist({.soldiers = {5, 5, 5}, .heroes = {{kExceed, 5}}, .pet = {kParagon, 10}});
