@@ -115,9 +115,12 @@ Label::Layout& Label::LayOut() const {
   m_layout.emPixels = 0;
   m_layout.quadsMadeFor.reset();
   m_layout.letters.clear();
+  m_layout.lines.clear();
   float baseline = m_layout.extent.Top() + m_style.size * kBaseline;
   for (const Line& line : lines) {
     baseline -= lineHeight;
+    m_layout.lines.push_back(
+        {{indentOf(widthOf(line)), baseline - m_style.size * kBaseline}, {widthOf(line), lineHeight}});
     const float shift = indentOf(widthOf(line)) - pens[line.begin];
     for (std::size_t i = line.begin; i < line.end; ++i) {
       if (text[i] > U' ') m_layout.letters.push_back({text[i], {pens[i] + shift, baseline}, nullptr});

@@ -42,6 +42,9 @@ class Label : public Node {
   Size ContentSize() const override;
   // What the lines take up, whatever the box.
   Size TextSize() const { return CurrentLayout().extent.size; }
+  // Where each line lies in the label's content, from the top line down: as wide as its letters' advances, as
+  // tall as the line's spacing.
+  const std::vector<Rect>& LineBoxes() const { return CurrentLayout().lines; }
 
  protected:
   void Draw(DrawList& list, const Transform& toScreen) const override;
@@ -67,7 +70,8 @@ class Label : public Node {
   };
   struct Layout {
     std::vector<Letter> letters;
-    Rect extent;       // What the lines take up.
+    Rect extent;  // What the lines take up.
+    std::vector<Rect> lines;
     int emPixels = 0;  // The size at which the letters' glyphs were fetched.
     bool stale = true;
 

@@ -64,6 +64,56 @@ TEST_P(ArmyTest, TheFallenTakeTheirLabelsOffTheScreen) {
   for (const std::string& text : Texts()) EXPECT_FALSE(text.ends_with("[0]")) << text;
 }
 
+// A hero's or the pet's label is hidden in the frame of its death, and stays hidden while the body flies off,
+// though the sort still moves it.
+TEST_P(ArmyTest, AFallenChampionsLabelIsHiddenAtOnce) {
+  Enlist({.soldiers = {5, 0, 0}, .heroes = {{kFamilia, 1}, {kKajar, 1}}, .pet = {kRagon, 1}});
+  Fight(GetParam());
+  ToughenEnemies();
+  DisarmEnemies();
+  ASSERT_TRUE(ShowsLabelOf("Familia") && ShowsLabelOf("Ragon"));
+  Pet& pet = *Allies().LivingPet();
+  Slay(HeroAt());
+  Slay(pet);
+  Wait(50);
+  ASSERT_TRUE(Hud().IsFighting());
+  EXPECT_TRUE(IsOnScreen(HeroAt().Body().BoundingBox()));
+  EXPECT_TRUE(IsOnScreen(pet.Body().BoundingBox()));
+  EXPECT_FALSE(ShowsLabelOf("Familia"));
+  EXPECT_FALSE(ShowsLabelOf("Ragon"));
+  EXPECT_TRUE(ShowsLabelOf("Kajar"));
+}
+
+// The death that loses the battle stops every step that would carry a label off with its body.
+TEST_P(ArmyTest, TheDeathThatLosesTheBattleTakesItsLabel) {
+  Enlist({});
+  const Forces lineups[] = {
+      {.heroes = {{kFamilia, 1}}},
+      {.pet = {kParagon, 1}},
+      {.heroes = {{kFamilia, 1}}, .pet = {kRagon, 1}},
+  };
+  for (const Forces& forces : lineups) {
+    const auto lineup = &forces - lineups;
+    Equip(forces);
+    Fight(GetParam());
+    ToughenEnemies();
+    SlayArmy();
+    EXPECT_FALSE(FightToResult()) << "lineup " << lineup;
+    for (const std::string_view name : {"Familia", "Paragon", "Ragon"}) {
+      EXPECT_FALSE(ShowsLabelOf(name)) << "lineup " << lineup << ": " << name;
+    }
+  }
+}
+
+// So does the death that wins it, on either field.
+TEST_P(ArmyTest, TheDeathThatWinsTheBattleTakesItsLabel) {
+  Enlist({.soldiers = {5, 5, 0}, .heroes = {{kKajar, 5}}});
+  Fight(GetParam(), 5);
+  SlayEnemies();
+  ASSERT_TRUE(FightToResult());
+  for (const std::string& text : Texts()) EXPECT_FALSE(text.ends_with("[0]")) << text;
+}
+
 // Every hit-point bar lies one depth above the labels, and so is drawn over all of them.
 TEST_P(ArmyTest, BarsDrawOverLabels) {
   Enlist({.soldiers = {5, 5, 5}, .heroes = {{kExceed, 5}}, .pet = {kParagon, 10}});

@@ -90,6 +90,16 @@ class BattleTest : public testing::Test, public BattlePlayer {
   void SlayArmy() {
     for (Ally* ally : Allies().Everyone()) Slay(*ally);
   }
+  // Whether the label of a hero or the pet of this name, "LV%d%s[%llu]", is on the screen.
+  bool ShowsLabelOf(std::string_view name) {
+    return std::ranges::any_of(Texts(), [&](std::string_view text) {
+      if (!text.starts_with("LV")) return false;
+      text.remove_prefix(text.find_first_not_of("0123456789", 2));
+      return text.starts_with(name) && text.substr(name.size()).starts_with("[");
+    });
+  }
+  static bool IsOnScreen(const Rect& box) { return box.Intersects({{0, 0}, WinSize()}); }
+
   void WinAtOnce() {
     WaitForFight();
     SlayEnemies();

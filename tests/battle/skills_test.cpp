@@ -146,6 +146,31 @@ TEST_F(SkillTest, ACaptionIsWrittenAtItsSizeInItsBox) {
   EXPECT_NEAR(shown.Center().x, Find(HeroPortrait(hero)).Center().x, 0.5);
 }
 
+// The glass under a caption lies under its words alone, a strip for each line, so that the portrait shows
+// between and beside them: four lines of a long caption, one of a short one.
+TEST_F(SkillTest, ACaptionsGlassLiesUnderItsLinesAlone) {
+  FightHarmless({.heroes = {{kFamilia, 70}, {kBarock, 5}}});
+  const std::vector<Rect> plates = FindAll("skill_caption_plate.png");
+  const float line = 25 * 1.15f;
+  for (int slot = 0; slot < 2; ++slot) {
+    const Hero& hero = HeroAt(slot);
+    const std::string caption = hero.m_nSkillPower < 1
+                                    ? hero.m_strSkillText
+                                    : Format("%s%s%d", hero.m_strSkillText, " damage", hero.m_nSkillPower);
+    const Rect text = Find(caption);
+    std::vector<Rect> under;
+    std::ranges::copy_if(plates, std::back_inserter(under),
+                         [&](const Rect& plate) { return text.Contains(plate.Center()); });
+    EXPECT_EQ(std::ssize(under), std::lround(text.size.height / line)) << caption;
+    for (const Rect& plate : under) {
+      EXPECT_LT(plate.size.height, line) << caption;
+      EXPECT_GE(plate.Bottom(), text.Bottom()) << caption;
+      EXPECT_LE(plate.Top(), text.Top()) << caption;
+    }
+  }
+  EXPECT_EQ(std::ssize(plates), 5);
+}
+
 TEST_F(SkillTest, HitsShareOutThePoolAndNoMore) {
   FightHarmless({.heroes = {{kFamilia, 5}}});
   HeroAt().m_llAttack = 0;

@@ -178,10 +178,12 @@ void Hero::HoldBy(const Enemy& holder) {
   Ally::HoldBy(holder);
 }
 
-// The aura hero keeps the depth it last had for as long as its aura is down.
+// The aura hero keeps the depth it last had for as long as its aura is down. A dead hero's label stays
+// hidden, as his death left it: shown again, it would stand where he fell once the death that ends the battle
+// stops the sort.
 void Hero::SortHero() {
   PlaceGauge(Height() + 50, Height());
-  m_pHPTTF->Show();
+  m_pHPTTF->SetVisible(!IsDead());
   PlaceShadow(ShadowDrop());
   if (Is(HUMAN_TYPE_MELEE_HERO, kAuraClass) && !m_skill->IsAuraOn()) return;
   SortBody();
@@ -201,7 +203,7 @@ void Hero::SpreadAura() {
   for (const auto& hero : army.Heroes()) {
     if (hero.get() == this) continue;
     shield(*hero);
-    if (hero->IsProtected()) {
+    if (hero->IsProtected() && !hero->IsDead()) {
       hero->Relabel(Format("%d ", hero->Slot()), hero->Height() / 2);
     } else {
       hero->m_pHPTTF->Hide();
@@ -212,6 +214,7 @@ void Hero::SpreadAura() {
 
 void Hero::OnDeath() {
   const auto [w, h] = WinSize();
+  m_pHPTTF->Hide();
   m_skill->Abort();
   Halt();
   FlyOff({1, {-w / 2, h / 2}, {-w / 1.5, h / 1.1}, {-2 * w, -w}});

@@ -129,6 +129,7 @@ void Pet::SetEndAttack() {
 
 void Pet::OnDeath() {
   const auto [w, h] = WinSize();
+  m_pHPTTF->Hide();
   Halt();
   FlyOff({1, {-w / 2, h / 2}, {-w / 1.5, h / 1.1}, {-w, 0}});
   m_field.Hud().CheckLoose();

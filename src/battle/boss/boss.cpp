@@ -177,7 +177,9 @@ void Boss::Sort() {
   SortBody();
 }
 
+// Its label goes at once: following the body, it would stay where the body was when the win stopped the sort.
 void Boss::OnDeath() {
+  m_pHPTTF->Hide();
   if (HasSkill()) EndSkillContinue();
   const auto [w, h] = WinSize();
   const Vec2 rise{w / 2, h / 2};

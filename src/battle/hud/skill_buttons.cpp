@@ -32,20 +32,25 @@ void SkillButtons::SetSkillICON() {
     const Size box{coolTime->Width() - 2, coolTime->Height() - 2};
     Label* description =
         AddLabel({.at = at, .z = 100}, text, {.size = kDescriptionSize, .box = box, .outline = kInk});
-    m_buttons[slot] = Button{menu, coolTime, description, AddCaptionPlate(*description)};
+    m_buttons[slot] = Button{menu, coolTime, description, AddCaptionPlates(*description)};
   }
 }
 
-// A dark glass under the caption's lines, a little wider and taller than they are, and no wider than the
-// button.
-Sprite* SkillButtons::AddCaptionPlate(const Label& caption) const {
-  constexpr Size kPadding{10, 6};
+// A dark glass under each of the caption's lines, a little wider than its words and a little lower than its
+// spacing, so that the words read over the portrait and the portrait shows around and between them.
+std::vector<Sprite*> SkillButtons::AddCaptionPlates(const Label& caption) const {
+  constexpr Size kPadding{10, -4};
   const Size plate = FrameSize(kCaptionPlate);
-  const Size text = caption.TextSize();
-  const float width = std::min(text.width + kPadding.width, caption.ContentSize().width);
-  Sprite* sprite = AddSprite({.at = caption.Position(), .z = 99}, kCaptionPlate);
-  sprite->SetScale(width / plate.width, (text.height + kPadding.height) / plate.height);
-  return sprite;
+  const Size box = caption.ContentSize();
+  std::vector<Sprite*> plates;
+  for (const Rect& line : caption.LineBoxes()) {
+    const Vec2 at = caption.Position() + line.Center() - box.Center();
+    Sprite* sprite = AddSprite({.at = at, .z = 99}, kCaptionPlate);
+    const float width = std::min(line.size.width + kPadding.width, box.width);
+    sprite->SetScale(width / plate.width, (line.size.height + kPadding.height) / plate.height);
+    plates.push_back(sprite);
+  }
+  return plates;
 }
 
 bool SkillButtons::IsReady(int slot) const {
@@ -73,7 +78,7 @@ void SkillButtons::SetAlive(int slot, bool alive) {
   const Button& button = *m_buttons[slot];
   button.menu->SetActive(alive);
   button.description->SetVisible(alive);
-  button.plate->SetVisible(alive);
+  for (Sprite* plate : button.plates) plate->SetVisible(alive);
   button.coolTime->SetVisible(alive);
   button.coolTime->StopAllActions();
   button.coolTime->SetPercent(0);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "battle/field.h"
 #include "battle/hud/hud_part.h"
@@ -33,10 +34,10 @@ class SkillButtons : HudPart {
     Menu* menu;
     ProgressTimer* coolTime;
     Label* description;
-    Sprite* plate;
+    std::vector<Sprite*> plates;  // One for each line of the caption.
   };
 
-  Sprite* AddCaptionPlate(const Label& caption) const;
+  std::vector<Sprite*> AddCaptionPlates(const Label& caption) const;
   void HeroSkillClick(int slot);
 
   BattleField& m_field;
