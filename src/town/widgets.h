@@ -30,11 +30,6 @@ inline Label* AddCaption(Node& parent, const Placement& placement, std::string_v
   return parent.Add<Label>(placement, text, TextStyle{.size = size, .outline = kInk});
 }
 
-// For numbers that can outgrow their box.
-inline void ShrinkToFit(Label& label, float width) {
-  if (label.Width() > width) label.SetScale(width / label.Width());
-}
-
 // A button of the list window: it clicks, and ignores taps while the message box is up.
 inline Menu* AddListButton(Node& parent, const Placement& placement, std::string_view frame,
                            Menu::Callback action, std::string_view pressedFrame = {}) {
