@@ -4,6 +4,7 @@
 
 #include "core/catalogue.h"
 #include "core/progress.h"
+#include "full_planet.h"
 
 namespace tavin {
 namespace {
@@ -17,10 +18,10 @@ const Forces kLargestArmy{.soldiers = {34, 33, 33},
                           .soldierLevel = 20,
                           .heroes = {{kFamilia, 20}, {kKama, 20}, {kBarock, 20}},
                           .pet = {kParagon, 10}};
-// With these the fight lasts some five and a half minutes, as a long one does, and the creatures pile up to
-// the thirties. Each side still loses units all the way.
 // Within the open square of the gate's level.
 constexpr TilePos kGatePlace{10, 11};
+// With these the fight lasts some five and a half minutes, as a long one does, and the creatures pile up to
+// the thirties. Each side still loses units all the way.
 constexpr int kEnemyStamina = 14;
 constexpr int kAllyStamina = 12;
 
@@ -32,10 +33,8 @@ void Commander::EnlistBesideTheGate() {
   PrepareTown([] {
     Equip(kLargestArmy);
     SetBoundaryLevel(kGate - 1);
-    g_nDungeonPlaceX[kGate - 1] = kGatePlace.x;
-    g_nDungeonPlaceY[kGate - 1] = kGatePlace.y;
     TileAt(kGatePlace, kFrontSide).m_nPaintUID = kEarthPenUID;
-    PutStack(g_nNigrumDungeonID[kGate - 1], 1, kGatePlace);
+    PlaceGate(kGate - 1, kGatePlace);
   });
   LaunchToTown();
 }

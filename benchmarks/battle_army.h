@@ -19,6 +19,8 @@ inline constexpr int kLastFramesFrom = (kFightSeconds - kLastSeconds) * kStepsPe
 
 // Launches the game with the army, in the town.
 void EnlistLargestArmy(BattlePlayer& player);
+// And enters the battle, up to the start of the fight.
+void EnterLargestBattle(BattlePlayer& player);
 
 // A commander who goes into the largest battle as a player does: from the front side, by holding its gate
 // and tapping the stage.
@@ -31,8 +33,7 @@ class Commander : public BattlePlayer, public TownPlayer {
   // Where the last stage's button is.
   Vec2 LastStage();
 };
-// And enters the battle, up to the start of the fight.
-void EnterLargestBattle(BattlePlayer& player);
+
 // Sets the globals as the stage list would.
 void ChooseLargestBattle();
 // Undrawn, to the last frames.

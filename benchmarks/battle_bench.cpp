@@ -110,7 +110,6 @@ BENCHMARK(LargestBattleSteps)->Iterations(1)->Unit(benchmark::kSecond);
 // plays, the town saves, the battle fades in, loads for 2.5 s, shows its start sign and fights for a second.
 // The first entry of a launch also loads what of the battle's pictures is not loaded yet.
 void EnterLargestBattleFrames(benchmark::State& state) {
-  constexpr int kTapFrames = 3;
   const bool onScreen = state.range(0) == 1;
   Commander player;
   player.Options().onScreen = onScreen;
@@ -125,9 +124,7 @@ void EnterLargestBattleFrames(benchmark::State& state) {
     state.ResumeTiming();
 
     FrameTimer& timer = entry++ == 0 ? first : later;
-    timer.Frame(player.Game(), [&] { player.Game().Down(0, stage); });
-    for (int frame = 1; frame < kTapFrames; ++frame) timer.Frame(player.Game());
-    timer.Frame(player.Game(), [&] { player.Game().Up(0); });
+    timer.Tap(player.Game(), stage);
     for (int frame = 0; player.SceneName() != "KDungeon" || !player.Hud().IsFighting(); ++frame) {
       if (frame > Player::kPatience * kStepsPerSecond / 1000) player.Fail("the battle did not start");
       timer.Frame(player.Game());

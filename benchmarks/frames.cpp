@@ -71,4 +71,11 @@ void FrameTimer::Frame(Driver& game, const std::function<void()>& advance) {
   m_times.whole.push_back(Milliseconds((stepped - start) + (drawn - composed)));
 }
 
+void FrameTimer::Tap(Driver& game, engine::Vec2 at) {
+  constexpr int kTapFrames = 3;
+  Frame(game, [&] { game.Down(0, at); });
+  for (int frame = 1; frame < kTapFrames; ++frame) Frame(game);
+  Frame(game, [&] { game.Up(0); });
+}
+
 }  // namespace tavin

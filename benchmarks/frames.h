@@ -31,6 +31,9 @@ class FrameTimer {
   // One frame of `game`, timed. `advance` makes its step, such as a touch event and its frame.
   void Frame(Driver& game, const std::function<void()>& advance = {});
 
+  // The player's tap at `at`: the finger goes down, rests as a tap's does, and lifts, each frame timed.
+  void Tap(Driver& game, engine::Vec2 at);
+
   const FrameTimes& Times() const { return m_times; }
   void Clear() { m_times = {}; }
 

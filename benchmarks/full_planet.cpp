@@ -18,17 +18,19 @@ void LaunchToFullPlanet(TownPlayer& player) {
     PaintWholeSide(kFrontSide);
     g_llTotalEther = g_llTotalANU = g_llTotalQuark = 1'000'000'000;
     for (KICon& row : g_pKICON) row.m_bUnlocked = true;
-    for (int level = 0; level < kFirstBackLevel; ++level) {
-      g_nDungeonPlaceX[level] = kGatePlaces[level].x;
-      g_nDungeonPlaceY[level] = kGatePlaces[level].y;
-      PutStack(g_nNigrumDungeonID[level], 1, kGatePlaces[level]);
-    }
+    for (int level = 0; level < kFirstBackLevel; ++level) PlaceGate(level, kGatePlaces[level]);
     int placed = 0;
     ForEachOnDisc([&](TilePos at) {
       if (ObjectAt(at, kFrontSide).m_nUID < 0) PutStack(g_pKICON[placed++ % g_nHouseNum].m_nUID, 2, at);
     });
   });
   player.LaunchToTown();
+}
+
+void PlaceGate(int level, TilePos at) {
+  g_nDungeonPlaceX[level] = at.x;
+  g_nDungeonPlaceY[level] = at.y;
+  PutStack(g_nNigrumDungeonID[level], 1, at);
 }
 
 }  // namespace tavin

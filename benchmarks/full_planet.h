@@ -9,4 +9,8 @@ namespace tavin {
 // Launches the game on it and waits in the town.
 void LaunchToFullPlanet(TownPlayer& player);
 
+// In a town being prepared: the gate of `level` (counted from 0) stands at `at`, which becomes the level's
+// dungeon place.
+void PlaceGate(int level, TilePos at);
+
 }  // namespace tavin

@@ -73,9 +73,7 @@ class Tourist : public TownPlayer {
   void Visit(const Entry& entry, FrameTimer& timer) {
     if (entry.before) entry.before(*this);
     const Vec2 at = Find(entry.button).Center();
-    timer.Frame(Game(), [&] { Game().Down(0, at); });
-    for (int frame = 1; frame < kTapFrames; ++frame) timer.Frame(Game());
-    timer.Frame(Game(), [&] { Game().Up(0); });
+    timer.Tap(Game(), at);
     for (int frame = 0; SceneName() != entry.layer || Game().InTransition(); ++frame) {
       if (frame > kPatience * kStepsPerSecond / 1000) Fail(std::string("no way into the ") + entry.name);
       timer.Frame(Game());
@@ -94,9 +92,6 @@ class Tourist : public TownPlayer {
     Show(Game());
   }
   void Hop(SceneId scene) { Hop(Stop{"", scene}); }
-
- private:
-  static constexpr int kTapFrames = 3;
 };
 
 void UnfoldTheBar(Tourist& tourist) {

@@ -81,8 +81,8 @@ void BattleField::Fight() {
 }
 
 void BattleField::CheckBattleState() {
-  // An attacker that finds nobody left to fight wins the battle on its turn. An army with none left alive
-  // would heal for ever over an empty field, so that is asked here.
+  // An attacker that finds nobody left to fight wins the battle on its turn. An army with no attacker
+  // left would heal for ever over an empty field, so that is asked here.
   m_army.TakeTurns();
   if (!m_enemies.AnyAlive() && !m_army.AnyAttacker()) m_pHUD->SetGameResult(BATTLE_STATE_WIN);
   m_enemies.TakeTurns();

@@ -68,6 +68,8 @@ class BattleField : public Layer {
 
   // The top of the ground, from which all drawing orders are counted.
   float MaxBattleHeight() const { return m_fMaxBattleHeight; }
+  // A depth on the HUD that counts from the bottom of its layer rather than from the top of the ground.
+  int BareZ(int z) const { return z - static_cast<int>(m_fMaxBattleHeight); }
   // Brings a place down to the ground, or `margin` clear of the HUD's bottom panel.
   Vec2 OnGround(Vec2 place, float margin = 10) const;
 

@@ -58,6 +58,8 @@ class Ally : public Unit {
   using Unit::Unit;
 
   void AddEffects(Plane plane);
+  // Heroes' shadows lie this deep under their middle, and the pet's does too until a Nigrum fight begins.
+  float ChampionShadowDrop() const { return Height() * 0.75f; }
   // Stands up again at `place`, whole and free.
   void Revive(Vec2 place);
   // The flight of a missile from here to `aim`: straight, unless it `lobs` and the way is long.

@@ -147,7 +147,7 @@ std::unique_ptr<Hero> Hero::Make(BattleField& field, const Human& record, int sl
 
 Hero::Hero(BattleField& field, const Human& record, int slot) : Ally(field, record, 0, slot) {
   AddBody(m_strFrame, field.OnGround(DrawChampionPlace(m_nType), kChampionMargin), kHeroScale);
-  AddShadow(ShadowDrop(), 4);
+  AddShadow(ChampionShadowDrop(), 4);
   AddGauge("gauge_green.png", {}, kInk, Plane::kLabels);
   AddEffects(Plane::kLateHits);
   m_pAttackEffect = field.AddEffect(Plane::kLateHits, m_nWeaponEffect);
@@ -184,7 +184,7 @@ void Hero::HoldBy(const Enemy& holder) {
 void Hero::SortHero() {
   PlaceGauge(Height() + 50, Height());
   m_pHPTTF->SetVisible(!IsDead());
-  PlaceShadow(ShadowDrop());
+  PlaceShadow(ChampionShadowDrop());
   if (Is(HUMAN_TYPE_MELEE_HERO, kAuraClass) && !m_skill->IsAuraOn()) return;
   SortBody();
   if (m_skill->IsAuraOn()) SpreadAura();

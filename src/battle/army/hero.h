@@ -42,8 +42,6 @@ class Hero : public Ally {
   virtual void Fight() = 0;
   void OnDeath() override;
   void SpreadAura();
-  float ShadowDrop() const { return Height() * 0.75f; }
-
   std::unique_ptr<Skill> m_skill;
 };
 

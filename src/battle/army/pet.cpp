@@ -28,7 +28,7 @@ Pet::Pet(BattleField& field, PetLine line)
   m_nType = HUMAN_TYPE_PET;
   AddBody(m_strFrame, field.OnGround(PlaceOf(line), kChampionMargin), m_fScale);
   // On the Nigrum field the shadow first lies as deep as a hero's, until the fight begins.
-  AddShadow(field.CurrentStage().IsBossField() ? FightingShadowDrop() : Height() * 0.75f, 4);
+  AddShadow(field.CurrentStage().IsBossField() ? FightingShadowDrop() : ChampionShadowDrop(), 4);
   AddGauge("number_gauge.png", {0, 25, 200}, kPaper, Plane::kLateLabels);
   AddEffects(Plane::kSkills);
   m_pAttackEffect = field.AddEffect(Plane::kSkills, m_nWeaponEffect);

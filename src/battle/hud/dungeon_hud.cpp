@@ -68,7 +68,7 @@ void KDungeonHUD::InitBattleUI() {
 
   // A newcomer is shown the way out.
   if (!IsInGuidedTutorial()) return;
-  const int cursorZ = kCursorBareZ - static_cast<int>(m_field.MaxBattleHeight());
+  const int cursorZ = m_field.BareZ(kCursorBareZ);
   m_pCursor = Add<Sprite>({.z = cursorZ, .rotation = 90}, "mousecursor_a1.png");
   m_pCursor->SetPosition(exit - Vec2{m_pCursor->Width() + exitSize.width / 2, 0});
   m_pCursor->Run(RepeatForever(Animate(NumberedFrames("mousecursor_a", 2), 0.1f)));

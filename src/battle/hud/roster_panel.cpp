@@ -13,7 +13,7 @@ constexpr std::array kRowHeights{3.1f, 1.9f, 1 / 1.5f};
 constexpr int kPanelZ = -1;
 constexpr int kRowZ = 0;
 constexpr int kStageLabelZ = 150;
-// Behind the panel, counted from the bottom of the layer rather than from the top of the ground.
+// Behind the panel: a bare depth (`BareZ`).
 constexpr int kCaptionBareZ = 60;
 
 }  // namespace
@@ -79,7 +79,7 @@ void RosterPanel::InitBattleTTF() const {
   const std::array ys{Height() - 50, Height() / 2 + 80, Height() / 2 + 20};
   const std::array soldierXs{w / 5.5, w / 5.5, w / 5.6};
   const std::array enemyXs{w / 1.2, w / 1.2 + 60, w / 1.2 + 50};
-  const int z = kCaptionBareZ - static_cast<int>(m_field.MaxBattleHeight());
+  const int z = m_field.BareZ(kCaptionBareZ);
 
   for (int row = 0; row < kEnemyRows; ++row) {
     if (const int count = m_field.Allies().SoldierNum(row); count > 0) {

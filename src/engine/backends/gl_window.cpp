@@ -20,6 +20,9 @@ extern "C" [[gnu::visibility("default")]] int __lsan_is_turned_off() { return g_
 namespace engine {
 namespace {
 
+// The video driver that draws into memory and shows nothing.
+constexpr const char* kOffscreenDriver = "offscreen";
+
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(Format("%s: %s", what, std::string_view(SDL_GetError())));
 }
@@ -57,7 +60,7 @@ GlWindow::Video::Video(Kind kind) {
     ChooseDisplayDrivers();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   } else {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
   }
   g_bVideoStarted = true;
@@ -106,7 +109,7 @@ Size GlWindow::SurfaceSize() const {
 bool GlWindow::IsOnScreen() const {
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const Uint32 flags = SDL_GetWindowFlags(m_window.get());
-  return driver != "offscreen" && driver != "dummy" && (flags & SDL_WINDOW_SHOWN) &&
+  return driver != kOffscreenDriver && driver != "dummy" && (flags & SDL_WINDOW_SHOWN) &&
          !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }
 
