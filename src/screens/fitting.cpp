@@ -25,11 +25,6 @@ float Covering(const Frame& picture) {
 
 }  // namespace
 
-void AddBackdrop(Node& layer, const Frame& picture, float scale, int z) {
-  if (!picture.texture) return;
-  layer.Add<Sprite>({.at = WinSize().Center(), .z = z, .scale = std::max(scale, Covering(picture))}, picture);
-}
-
 void FittedLayer::AddBackdrop(const Frame& picture, float scale, int z) {
   if (!picture.texture) return;
   const float covering = Covering(picture) / FitScale();

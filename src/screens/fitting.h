@@ -12,10 +12,6 @@ Size LayoutSize();
 // For a page that is too full to be cropped: on a screen taller than the page, stars fill the rest.
 void AddStarsBehind(Node& layer, float pageHeight);
 
-// On a layer laid out on the window: in the middle, at `scale` or as much larger as it takes to leave no
-// edge bare.
-void AddBackdrop(Node& layer, const Frame& picture, float scale, int z);
-
 // A screen that needs the full height of 16:9. On a flatter display it is laid out at that height all the
 // same and shrunk to fit.
 class FittedLayer : public Layer {

@@ -34,7 +34,8 @@ void KPrologue::InitPrologue() {
   LoadAtlas();
   const auto [width, height] = WinSize();
   // Each picture is drawn as tall as a 4:3 screen, so that it fills any screen from the middle.
-  for (int page = 0; page < 2; ++page) {
+  static_assert(kPagePictures.size() == std::tuple_size_v<decltype(m_pages)>);
+  for (int page = 0; page < std::ssize(m_pages); ++page) {
     m_pages[page] = {Add<Sprite>({.at = {width / 2, height / 2}, .z = 1 + page, .visible = page == 0},
                                  LoadPicture(kPagePictures[page])),
                      Add<Sprite>({.at = {width / 2, 0}, .z = 5, .scale = kTextScale, .visible = page == 0},

@@ -27,6 +27,7 @@ class KPrologue : public Layer {
   void ShowPage(const Page& page);
   void SkipTapped();
 
+  // The story and its second page.
   std::array<Page, 2> m_pages{};
   bool m_bSecondPage = false;
 };

@@ -29,7 +29,7 @@ KDiction::KDiction() : FittedLayer("KDiction") {
 
 void KDiction::InitPictureBook() {
   const auto [width, height] = LayoutSize();
-  AddBackdrop(GetFrame("ira_caligo_512.png"), 4, /*z=*/kBackdropZ);
+  AddBackdrop(GetFrame("ira_caligo_512.png"), 4, kBackdropZ);
 
   const Size home = FrameSize("button_home50.png");
   Add<Menu>({.at = {width - home.width, height - home.height}, .z = 7}, "button_home50.png",

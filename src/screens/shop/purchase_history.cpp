@@ -15,13 +15,14 @@ constexpr std::string_view kPurchaseLine = "magicstone : %d [ %d-%d-%d %d:%d:%d 
 constexpr int kLinesPerColumn = 25;
 constexpr int kLineSpacing = 30;
 constexpr int kFirstLineBelowTop = 180;
+constexpr int kBackdropZ = 1;
 
 }  // namespace
 
 PurchaseList::PurchaseList() : FittedLayer("PurchaseList") {
   LoadAtlas("BASIC_SOLDIER.plist");
   const auto [width, height] = LayoutSize();
-  AddBackdrop(GetFrame("ira_caligo_512.png"), 4, /*z=*/1);
+  AddBackdrop(GetFrame("ira_caligo_512.png"), 4, kBackdropZ);
   Add<Sprite>({.at = LayoutSize().Center(), .z = 200, .scale = 3.3f}, "BookFrame.png");
   const Size button = FrameSize("shop.png");
   Add<Menu>({.at = {width - button.width, height - button.height}, .z = 12}, "shop.png", "shop_p.png",

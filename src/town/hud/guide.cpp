@@ -12,6 +12,14 @@ constexpr std::string_view kWindowFrame = "button_dig_back.png";
 constexpr float kWindowScale = 3;
 constexpr float kHintScale = 2;
 
+// Depths over the HUD.
+constexpr int kGuideZ = 74;
+constexpr int kWindowZ = 198;
+constexpr int kWordsZ = 199;
+constexpr int kCursorZ = 200;
+constexpr int kEquipCardsZ = 72;
+constexpr int kSummonCardsZ = 200;  // On the planet side.
+
 using Frames = std::initializer_list<std::string_view>;
 
 // His words carry an outline, so that they read over the see-through window and whatever shows through it.
@@ -80,13 +88,14 @@ void AddSummonHints(Node& parent) {
 }  // namespace
 
 Guide::Guide(Node& hud, Node& planet)
-    : m_pVornKaizerSprite(AddStage(hud, {.z = 74})->Add<Sprite>({}, "vornkaizer_bg.png")),
-      m_pTutorialDlgSprite(AddStage(hud, {.z = 198})->Add<Sprite>({.scale = kWindowScale}, kWindowFrame)),
-      m_pTutorialTTF(AddStage(hud, {.z = 199})->Add<Label>({}, "", SpeechStyle())),
-      m_pTutorialCursor(AddStage(hud, {.z = 200})->Add<Sprite>({}, kCursorFrame)),
-      m_pHints(AddStage(hud, {.z = 200})),
-      m_pHintsUnderPanel(AddStage(hud, {.z = 72})),
-      m_pHintsOnPlanet(AddStage(planet, {.z = 200})) {
+    : m_pVornKaizerSprite(AddStage(hud, {.z = kGuideZ})->Add<Sprite>({}, "vornkaizer_bg.png")),
+      m_pTutorialDlgSprite(
+          AddStage(hud, {.z = kWindowZ})->Add<Sprite>({.scale = kWindowScale}, kWindowFrame)),
+      m_pTutorialTTF(AddStage(hud, {.z = kWordsZ})->Add<Label>({}, "", SpeechStyle())),
+      m_pTutorialCursor(AddStage(hud, {.z = kCursorZ})->Add<Sprite>({}, kCursorFrame)),
+      m_pHints(AddStage(hud, {.z = kCursorZ})),
+      m_pHintsUnderPanel(AddStage(hud, {.z = kEquipCardsZ})),
+      m_pHintsOnPlanet(AddStage(planet, {.z = kSummonCardsZ})) {
   Clear();
 }
 

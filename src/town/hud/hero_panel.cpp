@@ -16,18 +16,24 @@ constexpr float kSlotHeroScale = 1.3f;
 constexpr float kPreviewScale = 1.4f;
 constexpr float kValueTextSize = 27;
 
+// Depths over the HUD.
+constexpr int kPanelZ = 69;
+constexpr int kSlotMarkerZ = 70;
+constexpr int kRankBadgeZ = 285;
+constexpr int kRankSignZ = 286;
+
 std::string NameAndLevel(const Human& hero) { return Format("Lv%d %s", hero.m_nLevel, hero.m_strName); }
 
 }  // namespace
 
 HeroPanel::HeroPanel(KHUD& hud)
     : m_hud(hud),
-      m_pPanel(AddStage(hud, {.z = 69, .visible = false})),
+      m_pPanel(AddStage(hud, {.z = kPanelZ, .visible = false})),
       m_pSlotContents(m_pPanel->Add<Node>({.z = 1})),
       m_pPreview(m_pPanel->Add<Node>({.z = 1})),
-      m_pSlotMarker(AddStage(hud, {.z = 70, .visible = false})),
-      m_pRankBadge(AddStage(hud, {.z = 285, .visible = false})),
-      m_pRankSign(AddStage(hud, {.z = 286, .visible = false})) {
+      m_pSlotMarker(AddStage(hud, {.z = kSlotMarkerZ, .visible = false})),
+      m_pRankBadge(AddStage(hud, {.z = kRankBadgeZ, .visible = false})),
+      m_pRankSign(AddStage(hud, {.z = kRankSignZ, .visible = false})) {
   for (int slot = 0; slot < kHeroSlots; ++slot) {
     AddListButton(*m_pPanel, {.at = SlotPosition(slot)}, "champequip_disablelayer.png",
                   [this, slot] { HeroSlotClick(slot); });

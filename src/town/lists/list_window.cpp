@@ -23,9 +23,14 @@ constexpr float kEditIconWidth = 100;
 constexpr Size kRowSize{1530, 176};
 constexpr Size kHeroTableSize{1000, 468};
 
+constexpr int kBaseZ = 50;
 constexpr int kTabBehindZ = 53;
 constexpr int kFrameZ = 55;
+constexpr int kChampWindowZ = 56;
 constexpr int kTabInFrontZ = 60;
+constexpr int kTabCoverZ = 65;
+constexpr int kCloseZ = 200;
+constexpr int kBoundPetZ = 69;  // On the HUD.
 
 enum class TabGroup { kCatalogue, kAchievements, kInventory };
 
@@ -128,9 +133,10 @@ Vec2 ListWindow::PageOrigin() { return {LeftEdge(), (kDesignSize.height - BaseSi
 
 void ListWindow::InitTableViewUI() {
   const Vec2 frameCenter = BaseCenter() + Vec2{2, -35};
-  m_pBase = Part(50).Add<Sprite>({.at = BaseCenter(), .visible = false}, "base.png");
+  m_pBase = Part(kBaseZ).Add<Sprite>({.at = BaseCenter(), .visible = false}, "base.png");
   m_pFrame = Part(kFrameZ).Add<Sprite>({.at = frameCenter, .visible = false}, "tapandpage3.png");
-  m_pChampWindow = Part(56).Add<Sprite>({.at = frameCenter, .visible = false}, "champ_setting_window.png");
+  m_pChampWindow =
+      Part(kChampWindowZ).Add<Sprite>({.at = frameCenter, .visible = false}, "champ_setting_window.png");
 
   for (const PageKind& kind : kPageKinds) {
     Page& page = m_pages[kind.view - 1];
@@ -142,11 +148,12 @@ void ListWindow::InitTableViewUI() {
                                          [this, view = kind.view] { TabClick(view); });
     page.tab->SetActive(false);
     page.tabCover =
-        Part(65).Add<Sprite>({.at = CoverPosition(kind.tabPlace), .visible = false}, "tap_ect_a.png");
+        Part(kTabCoverZ).Add<Sprite>({.at = CoverPosition(kind.tabPlace), .visible = false}, "tap_ect_a.png");
   }
 
   const Vec2 corner = kDesignSize.Center() + BaseSize().Center() - Vec2{FrameSize("ESC.png").width + 50, 80};
-  m_pDialogueCloseMenu = Part(200).Add<Menu>({.at = corner}, "ESC.png", [this] { DialogueCloseTapped(); });
+  m_pDialogueCloseMenu =
+      Part(kCloseZ).Add<Menu>({.at = corner}, "ESC.png", [this] { DialogueCloseTapped(); });
   m_pDialogueCloseMenu->SetActive(false);
 }
 
@@ -206,8 +213,8 @@ void ListWindow::SetBindPet() {
   if (!m_pBoundPetSp) {
     const int shown = g_nCurrentSelectPetID > 0 ? g_nCurrentSelectPetID : g_nPetFormID[kCatLine][0];
     const Human* pet = FindHumanRow(shown);
-    m_pBoundPetSp =
-        AddStage(m_side.Hud(), {.z = 69})->Add<Sprite>({.visible = false}, pet ? pet->m_strFrame : "");
+    m_pBoundPetSp = AddStage(m_side.Hud(), {.z = kBoundPetZ})
+                        ->Add<Sprite>({.visible = false}, pet ? pet->m_strFrame : "");
   }
   tavin::SetBindPet(*m_pBoundPetSp);
 }
