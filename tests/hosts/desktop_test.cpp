@@ -186,6 +186,8 @@ TEST(StepPacerTest, SixtyStepsASecondAtAnyFrameRateButNoRaceAfterAStall) {
 }
 
 const std::string kGame = Quoted(TAVIN_BINARY_DIR "/tavin") + " --assets " + Quoted(TAVIN_ASSET_DIR);
+// A virtual display of the test's own, which any number of tests running side by side can start.
+const std::string kOnADisplay = Quoted(TAVIN_SOURCE_DIR "/scripts/virtual-display");
 
 TEST(DesktopProgramTest, SaysWhatIsWrongInOneLine) {
   for (const auto& [options, complaint] : {std::pair{"", "no display"},
@@ -203,7 +205,7 @@ TEST(DesktopProgramTest, SaysWhatIsWrongInOneLine) {
 }
 
 TEST(DesktopProgramTest, EscClosesTheWindowOfTheLoadingScreen) {
-  const ShellResult result = RunShell("xvfb-run --auto-servernum sh -eu", Format(R"(
+  const ShellResult result = RunShell(kOnADisplay + " sh -eu", Format(R"(
       unset SDL_VIDEODRIVER WAYLAND_DISPLAY
       XDG_DATA_HOME="$PWD" SDL_AUDIODRIVER=none timeout --signal=KILL 60 %s --size 640x360 &
       timeout 60 xdotool search --sync --onlyvisible --name '^Tavin$' windowfocus --sync
@@ -219,7 +221,7 @@ TEST(DesktopProgramTest, EscClosesTheWindowOfTheLoadingScreen) {
 
 TEST(DesktopProgramTest, AWindowLargerThanTheScreenShrinksOntoItInItsShape) {
   const ShellResult result =
-      RunShell("xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' sh -eu", Format(R"sh(
+      RunShell(kOnADisplay + " -s '-screen 0 1920x1080x24' sh -eu", Format(R"sh(
       unset SDL_VIDEODRIVER WAYLAND_DISPLAY
       for size in 720x1280 2560x720 1280x720; do
         XDG_DATA_HOME="$PWD" SDL_AUDIODRIVER=none timeout --signal=KILL 60 %s --size $size 2>/dev/null &
@@ -236,7 +238,7 @@ TEST(DesktopProgramTest, AWindowLargerThanTheScreenShrinksOntoItInItsShape) {
 
 // Root can read a file whatever its rights, but not a folder, so one stands in place of a save file here.
 TEST(DesktopProgramTest, ASaveFileThatCannotBeReadIsNamedInABoxAndKept) {
-  const ShellResult result = RunShell("xvfb-run --auto-servernum sh -eu", Format(R"sh(
+  const ShellResult result = RunShell(kOnADisplay + " sh -eu", Format(R"sh(
       unset SDL_VIDEODRIVER WAYLAND_DISPLAY
       mkdir -p saves/TavinProvision.txt
       SDL_AUDIODRIVER=none timeout --signal=KILL 60 %s --save-dir saves --size 640x360 &
@@ -336,7 +338,7 @@ TEST_F(DesktopWindowTest, TheWheelScrollsAListInTheWindow) {
   Kill();
 
   const ShellResult result = RunShell(
-      "xvfb-run --auto-servernum --server-args='-screen 0 960x540x24 -fbdir .' sh -eu",
+      kOnADisplay + " -s '-screen 0 960x540x24 -fbdir .' sh -eu",
       Format(R"sh(
       unset SDL_VIDEODRIVER WAYLAND_DISPLAY
       SDL_AUDIODRIVER=none timeout --signal=KILL 90 %s --save-dir %s --size 960x540 &
