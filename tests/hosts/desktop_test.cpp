@@ -214,14 +214,13 @@ TEST(DesktopProgramTest, EscClosesTheWindowOfTheLoadingScreen) {
       xdotool key Escape
       wait $!
       test -d tavin)",
-                                                                                 kGame));
+                                                                      kGame));
   EXPECT_EQ(result.status, 0) << result.output << result.errors;
   EXPECT_THAT(result.output + result.errors, HasSubstr("Playing without sound"));
 }
 
 TEST(DesktopProgramTest, AWindowLargerThanTheScreenShrinksOntoItInItsShape) {
-  const ShellResult result =
-      RunShell(kOnADisplay + " -s '-screen 0 1920x1080x24' sh -eu", Format(R"sh(
+  const ShellResult result = RunShell(kOnADisplay + " -s '-screen 0 1920x1080x24' sh -eu", Format(R"sh(
       unset SDL_VIDEODRIVER WAYLAND_DISPLAY
       for size in 720x1280 2560x720 1280x720; do
         XDG_DATA_HOME="$PWD" SDL_AUDIODRIVER=none timeout --signal=KILL 60 %s --size $size 2>/dev/null &
@@ -231,7 +230,7 @@ TEST(DesktopProgramTest, AWindowLargerThanTheScreenShrinksOntoItInItsShape) {
         kill $!
         wait $! || true
       done)sh",
-                                                                                                 kGame));
+                                                                                                  kGame));
   ASSERT_EQ(result.status, 0) << result.output << result.errors;
   EXPECT_EQ(result.output, "720x1280 656 0 607 1080\n2560x720 0 270 1920 540\n1280x720 320 180 1280 720\n");
 }
@@ -256,7 +255,7 @@ TEST(DesktopProgramTest, ASaveFileThatCannotBeReadIsNamedInABoxAndKept) {
       test $status -eq 1
       test "$(ls -A saves)" = TavinProvision.txt
       test -z "$(ls -A saves/TavinProvision.txt)")sh",
-                                                                                 kGame));
+                                                                      kGame));
   EXPECT_EQ(result.status, 0) << result.output << result.errors;
   EXPECT_THAT(result.errors,
               HasSubstr("tavin: Tavin can't read the saved game in saves, so it has stopped "
