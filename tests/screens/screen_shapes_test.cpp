@@ -1,7 +1,13 @@
 // The side screens on displays flatter and taller than 16:9.
 #include <algorithm>
 
+#include "core/catalogue.h"
+#include "core/people.h"
+#include "core/ranks.h"
 #include "screen_test.h"
+#include "screens/shop/speeches.h"
+#include "screens/shop/summon_altar.h"
+#include "screens/shop/summons.h"
 
 namespace tavin {
 namespace {
@@ -27,7 +33,6 @@ class ScreenShapes : public ScreenTest, public testing::WithParamInterface<Size>
     }
   }
 
- private:
   // Give or take the rounding.
   static bool Holds(const Rect& outer, const Rect& inner) {
     const Vec2 slack{0.5, 0.5};
@@ -55,6 +60,69 @@ TEST_P(ScreenShapes, LeaveNoBareEdgeAndEveryButtonInReach) {
                               SceneId::kTutorialPages, SceneId::kSettings, SceneId::kEnding}) {
     Open(scene);
     ExpectUsable(SceneName());
+  }
+}
+
+// The shop is laid out on the window as it is, every part at its own size. Its pictures are small enough that
+// on a window flatter than 16:9 the panel, the tabs, the rows and the summon window end below the counters
+// along the top, and every newcomer's bubble stays inside the summon window and clear of Home and the
+// history.
+TEST_P(ScreenShapes, TheShopStandsUnshrunkBelowItsCounters) {
+  Visit(SceneId::kShop);
+  const auto expectDrawnAtItsSize = [&](const Rect& drawn, std::string_view frame, float scale = 1) {
+    EXPECT_NEAR(drawn.size.width, scale * FrameSize(frame).width, 0.01) << frame;
+    EXPECT_NEAR(drawn.size.height, scale * FrameSize(frame).height, 0.01) << frame;
+  };
+  const auto expectWithin = [](const Rect& outer, const Rect& inner, std::string_view what) {
+    EXPECT_TRUE(Holds(outer, inner)) << what;
+  };
+
+  const float counters = Find("ether7.png").Bottom();
+  const Rect panel = Find("back1330x900.png");
+  expectDrawnAtItsSize(panel, "back1330x900.png", 10);
+  EXPECT_LE(panel.Top(), counters);
+  for (const auto tab : {"tab_brauni.png", "tab_champ.png", "tab_resources.png", "tab_magicstone.png"}) {
+    expectDrawnAtItsSize(Find(tab), tab);
+    EXPECT_LE(Find(tab).Top(), panel.Top()) << tab;
+  }
+  for (const auto& [tab, row] : {std::pair{"tab_magicstone.png", "listback_magicstone_page.png"},
+                                 std::pair{"tab_resources.png", "listback_resources_page.png"}}) {
+    Tap(tab);
+    for (const Rect& drawn : FindAll(row)) {
+      expectDrawnAtItsSize(drawn, row);
+      expectWithin(panel, drawn, row);
+    }
+  }
+
+  Tap("tab_champ.png");
+  expectDrawnAtItsSize(Find("summon_window.png"), "summon_window.png");
+  const Rect window = Painted("summon_window.png");
+  expectWithin(panel, window, "summon_window.png");
+  std::vector<Summoned> newcomers;
+  for (const HUMAN_TYPE type :
+       {HUMAN_TYPE_MELEE_HERO, HUMAN_TYPE_RANGED_HERO, HUMAN_TYPE_SUPPORT_HERO, HUMAN_TYPE_MAGIC_HERO}) {
+    for (int classNo = 1; classNo <= 10; ++classNo) {
+      const HeroKind hero{type, classNo};
+      const int row = FindHeroArr(type, classNo);
+      if (row < 0 || HeroSpeech(hero).empty()) continue;
+      newcomers.push_back({g_pKHumanICON.at(row).m_strFrame, HeroRating(type, classNo), HeroSpeech(hero)});
+    }
+  }
+  EXPECT_EQ(newcomers.size(), 30);
+  SummonAltar altar(
+      LayerOf<Layer>(), [] {}, [] {});
+  altar.Open(SummonAltar::Calling::kHero);
+  for (const Summoned& newcomer : newcomers) {
+    SCOPED_TRACE(newcomer.frame);
+    altar.Clear();
+    altar.Present(newcomer, SummonAltar::Calling::kHero);
+    expectDrawnAtItsSize(Find("talk.png"), "talk.png", 2.7f);
+    const Rect bubble = Painted("talk.png");
+    expectWithin(window, bubble, "talk.png");
+    expectWithin(bubble, Find(newcomer.speech), "the speech");
+    for (const auto button : {"button_home50.png", "dictionary_half2.png"}) {
+      EXPECT_FALSE(bubble.Intersects(Find(button))) << button;
+    }
   }
 }
 

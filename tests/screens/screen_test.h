@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -30,6 +31,22 @@ class ScreenTest : public testing::Test, public Player {
     std::vector<Number> numbers(bytes.size() / sizeof(Number));
     std::memcpy(numbers.data(), bytes.data(), numbers.size() * sizeof(Number));
     return numbers;
+  }
+
+  // What is painted of the frame last drawn by that name, without its clear margins.
+  Rect Painted(std::string_view name) {
+    const Rect drawn = Find(name);
+    const float scale = drawn.size.width / FrameSize(name).width;
+    const Transform onScreen{.a = scale, .d = scale, .tx = drawn.Left(), .ty = drawn.Bottom()};
+    float left = drawn.Right(), bottom = drawn.Top(), right = drawn.Left(), top = drawn.Bottom();
+    for (const Piece& piece : GetFrame(name).pieces) {
+      const Rect painted = onScreen.Apply(piece.area);
+      left = std::min(left, painted.Left());
+      bottom = std::min(bottom, painted.Bottom());
+      right = std::max(right, painted.Right());
+      top = std::max(top, painted.Top());
+    }
+    return {{left, bottom}, {right - left, top - bottom}};
   }
 };
 

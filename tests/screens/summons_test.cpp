@@ -114,15 +114,10 @@ TEST_F(Summons, EveryoneCanBeDrawnAndHasASpeechThatFitsTheBubble) {
   }
   EXPECT_GT(widestText, textWidth - 40);
 
-  // What is painted of the bubble lies inside the summon window.
-  const Rect bubble = Find("talk.png");
-  const Rect window = Find("summon_window.png");
-  const float scale = bubble.size.width / FrameSize("talk.png").width;
-  for (const Piece& piece : GetFrame("talk.png").pieces) {
-    const Transform onScreen{.a = scale, .d = scale, .tx = bubble.Left(), .ty = bubble.Bottom()};
-    const Rect painted = onScreen.Apply(piece.area);
-    EXPECT_TRUE(window.Contains(painted.origin) && window.Contains({painted.Right(), painted.Top()}));
-  }
+  // What is painted of the bubble lies inside what is painted of the summon window.
+  const Rect bubble = Painted("talk.png");
+  const Rect window = Painted("summon_window.png");
+  EXPECT_TRUE(window.Contains(bubble.origin) && window.Contains({bubble.Right(), bubble.Top()}));
 }
 
 // The badge is drawn over the sign, so the badge leaves the sign's place clear.

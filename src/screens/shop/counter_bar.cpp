@@ -1,7 +1,6 @@
 #include "screens/shop/counter_bar.h"
 
 #include "core/economy.h"
-#include "screens/fitting.h"
 
 namespace tavin {
 namespace {
@@ -13,10 +12,10 @@ constexpr int kResourcesZ = 1;
 }  // namespace
 
 CounterBar::CounterBar(Node& layer, BatchNode& icons) {
-  const float width = LayoutSize().width;
+  const auto [width, height] = WinSize();
   const float iconHeight = FrameSize("ether7.png").height;
-  const float iconY = LayoutSize().height - iconHeight / 2 - 10;
-  const float labelY = LayoutSize().height - iconHeight / 1.5f;
+  const float iconY = height - iconHeight / 2 - 10;
+  const float labelY = height - iconHeight / 1.5f;
   const auto addCounter = [&](std::string_view icon, float iconX, float labelX, int z,
                               std::string_view font = kMainFont) {
     icons.Add<Sprite>({.at = {iconX, iconY}, .z = kIconZ}, icon);

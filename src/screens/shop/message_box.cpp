@@ -1,7 +1,5 @@
 #include "screens/shop/message_box.h"
 
-#include "screens/fitting.h"
-
 namespace tavin {
 namespace {
 
@@ -12,7 +10,7 @@ constexpr int kTextZ = 200;
 }  // namespace
 
 ShopMessageBox::ShopMessageBox(Node& layer, Menu::Callback ok, Menu::Callback no) {
-  const Vec2 center = LayoutSize().Center();
+  const Vec2 center = WinSize().Center();
   m_pWindow = layer.Add<Sprite>({.at = center, .z = kWindowZ, .visible = false}, "window_messege.png");
   const Size window = m_pWindow->ContentSize();
   // Any of the goods' pictures, until one is asked for.
@@ -43,7 +41,7 @@ void ShopMessageBox::CloseDialougue() {
 
 void ShopMessageBox::AddPicture(std::string_view frame, float heightsAbove) {
   m_pPicture->SetFrame(frame);
-  m_pPicture->ShowAt(LayoutSize().Center() + Vec2{0, heightsAbove * m_pPicture->Height()});
+  m_pPicture->ShowAt(WinSize().Center() + Vec2{0, heightsAbove * m_pPicture->Height()});
 }
 
 }  // namespace tavin

@@ -76,13 +76,13 @@ void KShop::LoadPictures() {
   LoadPicture(kBackdrop);
 }
 
-KShop::KShop() : FittedLayer("KShop") {
+KShop::KShop() : Layer("KShop") {
   g_bOnReplace = g_bReplaceSceneClick = false;
   g_nCurrentMSG = GAME_MSG_NONE;
   ReadShopFiles();
   LoadPictures();
 
-  AddBackdrop(LoadPicture(kBackdrop));
+  Add<Sprite>({.at = WinSize().Center(), .z = 0}, LoadPicture(kBackdrop));
   InitSheets();
   InitIcon();
   InitTAB();
@@ -110,7 +110,7 @@ KShop::~KShop() = default;
 void KShop::InitSheets() {
   m_pIcons = Add<BatchNode>({.z = 5}, "PLANET_ICON.plist");
   auto* shopSheet = Add<BatchNode>({.z = 5}, "SHOP_UI.plist");
-  shopSheet->Add<Sprite>({.at = LayoutSize().Center(), .z = 5, .scale = 1000}, "back_opacity50.png");
+  shopSheet->Add<Sprite>({.at = WinSize().Center(), .z = 5, .scale = 1000}, "back_opacity50.png");
 }
 
 void KShop::InitIcon() { m_pCounters = std::make_unique<CounterBar>(*this, *m_pIcons); }
@@ -118,7 +118,7 @@ void KShop::InitIcon() { m_pCounters = std::make_unique<CounterBar>(*this, *m_pI
 void KShop::InitTAB() {
   constexpr float kPanelScale = 10;
   const float panelHeight = kPanelScale * FrameSize("back1330x900.png").height;
-  Add<Sprite>({.at = {LayoutSize().width / 2 + 120, panelHeight / 2 + 100}, .z = 66, .scale = kPanelScale},
+  Add<Sprite>({.at = {WinSize().width / 2 + 120, panelHeight / 2 + 100}, .z = 66, .scale = kPanelScale},
               "back1330x900.png");
 
   constexpr std::array<std::string_view, kTabCount> kFrames{"tab_brauni.png", "tab_champ.png",
@@ -149,7 +149,7 @@ void KShop::InitSummon() {
 }
 
 void KShop::InitButtons() {
-  const auto [width, height] = LayoutSize();
+  const auto [width, height] = WinSize();
   const Size size = FrameSize("button_home.png");
   m_pHome = Add<Menu>({.at = {width - size.width, height - 1.5 * size.height}, .z = 64}, "button_home50.png",
                       "button_home.png", [this] { HomeButtonClick(); });
@@ -159,7 +159,7 @@ void KShop::InitButtons() {
 
 // The purchases along the foot of the screen, and the start of the game along its head.
 void KShop::InitInformation() {
-  const auto [width, height] = LayoutSize();
+  const auto [width, height] = WinSize();
   const TextStyle style{.size = 50, .box = {width - 100, height / 2}};
   const DateTimeFileRecord start = ReadStartTime();
   Add<Label>({.at = {width / 2, height - 50}, .z = 300},

@@ -11,7 +11,6 @@
 #include "core/engine.h"
 #include "core/messages.h"
 #include "core/records.h"
-#include "screens/fitting.h"
 
 namespace tavin {
 
@@ -20,7 +19,7 @@ class OfferList;
 class ShopMessageBox;
 class SummonAltar;
 
-class KShop : public FittedLayer {
+class KShop : public Layer {
  public:
   KShop();
   ~KShop() override;

@@ -1,7 +1,6 @@
 #include "screens/shop/summon_altar.h"
 
 #include "core/sounds.h"
-#include "screens/fitting.h"
 
 namespace tavin {
 namespace {
@@ -27,7 +26,7 @@ constexpr int kBadgeZ = 365;
 }  // namespace
 
 SummonAltar::SummonAltar(Node& layer, Menu::Callback summonHero, Menu::Callback summonBrownie) {
-  const auto [width, height] = LayoutSize();
+  const auto [width, height] = WinSize();
   const float x = width / 2 + 100;
   const Size button = FrameSize("button_summon_champ.png");
   const Placement atButton{.at = {x, button.height / 2 + 125}, .z = kButtonZ, .visible = false};
