@@ -1,7 +1,6 @@
 #include "core/saves/save_file.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -18,33 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kLongestFile = 32 * 1024;
-
-// Every file that the game keeps.
-constexpr std::array<std::string_view, 23> kSaveFileNames{
-    "Resource.txt",
-    "Magic.txt",
-    "Hero.txt",
-    "Human.txt",
-    "Engineer.txt",
-    "TavinTutorial.txt",
-    "Lock.txt",
-    "NigrumDungeonClear.txt",
-    "AchieveMent.txt",
-    "QuestAcchieve.txt",
-    "SecretAcchieve.txt",
-    "Tile.txt",
-    "TILE_OBJ.txt",
-    "House.txt",
-    "LIFE.txt",
-    "FieldDungeonStage.txt",
-    "DungeonPower.txt",
-    "TavinProvision.txt",
-    "Sound.txt",
-    "Purchase.txt",
-    "StartGameTime.txt",
-    "MagicHistory.txt",
-    "LastPurchaseTime.txt",
-};
 
 const engine::Files& Files() { return engine::Director::Get().GetFiles(); }
 
