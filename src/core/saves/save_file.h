@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/records.h"
+#include "engine/files.h"
 
 namespace tavin {
 
@@ -93,6 +94,13 @@ class FieldStream {
   bool m_reading = false;
   int m_repairs = 0;
 };
+
+// Longer files are read only this far.
+inline constexpr std::size_t kLongestSaveFile = 32 * 1024;
+
+// For a file that is there and can't be read: ends the game, and nothing is written from then on (see
+// UnreadableSavesMessage).
+void StopOnUnreadable(std::string_view name, const engine::WritableRead& file);
 
 // What reading a file found. Only a missing file gets a new game's values; from an unreadable one nothing is
 // taken or worked out, and the game stops (see UnreadableSavesMessage).
