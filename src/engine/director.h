@@ -45,7 +45,6 @@ class Director {
 
   // Services.
   const Files& GetFiles() const { return m_files; }
-  Files& GetFiles() { return m_files; }
   Assets& GetAssets() { return m_assets; }
   Fonts& GetFonts() { return m_fonts; }
   AudioPort& GetAudio() { return m_audio; }

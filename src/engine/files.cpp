@@ -84,18 +84,6 @@ WritableRead Files::ReadWritable(std::string_view name, std::size_t limit) const
   return Read(m_writableDir / name, limit);
 }
 
-// Counts one write against a test's disk: true once that is full.
-bool Files::TakeRoom() const {
-  if (!m_writesBeforeFull) return false;
-  if (*m_writesBeforeFull > 0) {
-    --*m_writesBeforeFull;
-    return false;
-  }
-  m_refusedAWrite = true;
-  errno = ENOSPC;
-  return true;
-}
-
 bool Files::WriteWritable(std::string_view name, std::string_view bytes) const {
   return WriteDraft(name, bytes) && PlaceDraft(name);
 }
@@ -106,7 +94,7 @@ bool Files::WriteDraft(std::string_view name, std::string_view bytes) const {
   DropDraft(name);
   std::string draft = (m_writableDir / name).string() + ".new-XXXXXX";
   const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
-  bool written = descriptor >= 0 && !TakeRoom() && WriteAll(descriptor, bytes);
+  bool written = descriptor >= 0 && WriteAll(descriptor, bytes);
   int error = errno;
   if (descriptor >= 0 && close(descriptor) != 0 && written) {
     written = false;

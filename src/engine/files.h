@@ -40,21 +40,9 @@ class Files {
   bool PlaceDraft(std::string_view name) const;
   void DropDraft(std::string_view name) const;
 
-  // For tests of a full disk: after `writes` more drafts have been written, every write fails as it does on a
-  // full disk, until this is called again. Nothing gives the disk its room back.
-  void FillAfter(std::optional<int> writes) {
-    m_writesBeforeFull = writes;
-    m_refusedAWrite = false;
-  }
-  bool RefusedAWrite() const { return m_refusedAWrite; }
-
  private:
-  bool TakeRoom() const;
-
   std::filesystem::path m_assetDir;
   std::filesystem::path m_writableDir;
-  mutable std::optional<int> m_writesBeforeFull;
-  mutable bool m_refusedAWrite = false;
   // The drafts written and not yet placed or dropped, by the name of their file.
   mutable std::map<std::string, std::string, std::less<>> m_drafts;
 };

@@ -40,6 +40,12 @@ engine::Size ParseSize(std::string_view text) {
   return {width, height};
 }
 
+OptionHandlers FolderAndSizeOptions(Folders& folders, engine::Size& size) {
+  return {{"--save-dir", [&folders](std::string_view value) { folders.saves = value; }},
+          {"--assets", [&folders](std::string_view value) { folders.assets = value; }},
+          {"--size", [&size](std::string_view value) { size = ParseSize(value); }}};
+}
+
 int RunProgram(const Program& program, int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (std::ranges::find(arguments, "--help") != arguments.end()) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/application.h"
 #include "engine/geometry.h"
 
 namespace tavin {
@@ -23,13 +24,18 @@ std::optional<T> ParseNumber(std::string_view text) {
 // "1280x720". Throws std::runtime_error.
 engine::Size ParseSize(std::string_view text);
 
+// Every option takes one value; its handler may throw.
+using OptionHandlers = std::map<std::string_view, std::function<void(std::string_view value)>>;
+
 struct Program {
   std::string_view name;
   std::string_view usage;
-  // Every option takes one value; its handler may throw.
-  std::map<std::string_view, std::function<void(std::string_view value)>> options;
+  OptionHandlers options;
   std::function<void()> run;
 };
+
+// --save-dir, --assets and --size, which every program that runs the game from its folders takes.
+OptionHandlers FolderAndSizeOptions(Folders& folders, engine::Size& size);
 
 // Answers --help, or handles the options and runs the program. Returns the exit status.
 int RunProgram(const Program& program, int argc, char** argv);

@@ -20,6 +20,7 @@
 #include "core/progress.h"
 #include "core/sounds.h"
 #include "launch.h"
+#include "support/full_disk.h"
 
 namespace tavin {
 namespace {
@@ -458,7 +459,6 @@ TEST_F(Saves, TheLaunchLooksAtEveryFileFirst) {
 // An action's saves stand or fall together. Mostly a full disk undoes the action in memory; a purchase that
 // the store has charged is kept, and its files are written once there is room.
 TEST_F(Saves, SavesThatGoTogether) {
-  engine::Files& disk = engine::Director::Get().GetFiles();
   g_nMagicStone = 9;
   g_llTotalEther = 100;
   SaveMagic();
@@ -468,7 +468,7 @@ TEST_F(Saves, SavesThatGoTogether) {
   const auto files = count();
 
   testing::internal::CaptureStderr();
-  disk.FillAfter(1);
+  FillDiskAfter(1);
   {
     SaveTogether saves(g_nMagicStone, g_llTotalEther);
     g_nMagicStone = 4;
@@ -481,7 +481,7 @@ TEST_F(Saves, SavesThatGoTogether) {
   EXPECT_EQ(std::tuple(File("Magic.txt"), File("Resource.txt")), std::tuple(magic, resources));
   EXPECT_EQ(count(), files) << "a draft was left";
 
-  disk.FillAfter(0);
+  FillDiskAfter(0);
   {
     SaveTogether saves = SaveTogether::Owing();
     g_nMagicStone = 19;
@@ -493,7 +493,7 @@ TEST_F(Saves, SavesThatGoTogether) {
   g_nMagicStone = 0;
   ReadMagic(Reader::kShop);
   EXPECT_EQ(g_nMagicStone, 19) << "what is owed reads as it would have been written";
-  disk.FillAfter(std::nullopt);
+  FillDiskAfter(std::nullopt);
   SaveSoundfile();
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(File("Magic.txt"), I32({19})) << "paid at the next save";

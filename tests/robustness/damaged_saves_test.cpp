@@ -5,6 +5,7 @@
 #include <iostream>
 #include <limits>
 
+#include "core/saves.h"
 #include "core/saves/save_file.h"
 #include "robustness/monkey.h"
 #include "robustness/save_folder.h"
@@ -188,6 +189,30 @@ TEST(SavingRobustness, PlayGoesOnWhenSomeFilesAreLostOrCannotBeWritten) {
       EXPECT_NO_THROW(Monkey(player, chance, Monkey::Saves::kDamaged).Play(1'500)) << "seed " << seed;
     });
     std::filesystem::permissions(player.SaveDir(), std::filesystem::perms::owner_all);
+  }
+}
+
+// The launch looks at every file that the game keeps before the first scene, and any one that can't be read
+// stops it there, by name.
+TEST(SavingRobustness, AnyFileThatCannotBeReadStopsTheLaunch) {
+  Player player;
+  kMidGame.WriteFor(player);
+  const SaveFolder game = ReadSaveFolder(player);
+  ASSERT_EQ(game.size(), kSaveFileCount);
+  for (const auto& [name, bytes] : game) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path file = player.SaveDir() / name;
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    testing::internal::CaptureStderr();
+    player.Launch();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(player.Game().HasEnded());
+    EXPECT_EQ(player.Game().SceneName(), "");
+    EXPECT_NE(UnreadableSavesMessage().find(name + ": it is a folder, not a file."), std::string::npos);
+    player.Kill();
+    std::filesystem::remove(file);
+    player.WriteSave(name, bytes);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "core/people.h"
 #include "core/progress.h"
 #include "support/battle_player.h"
+#include "support/full_disk.h"
 #include "town/hud/hero_panel.h"
 #include "town/lists/hiring.h"
 #include "town/town_test.h"
@@ -49,8 +50,6 @@ class FullDiskTest : public TownTest, public BattlePlayer {
     std::function<Ledger()> ledger;
   };
 
-  static engine::Files& Disk() { return engine::Director::Get().GetFiles(); }
-
   // Once on a disk with room, then on one that is full after 0 writes, after 1, and so on, until the action
   // fits. Each time the files hold either the game before or the whole bargain, and so does memory.
   void Try(const Bargain& bargain) {
@@ -58,10 +57,10 @@ class FullDiskTest : public TownTest, public BattlePlayer {
       Start(bargain.prepare);
       bargain.approach();
       const Ledger before = bargain.ledger();
-      Disk().FillAfter(room);
+      FillDiskAfter(room);
       bargain.strike();
-      const bool refused = Disk().RefusedAWrite();
-      Disk().FillAfter(std::nullopt);
+      const bool refused = DiskRefusedAWrite();
+      FillDiskAfter(std::nullopt);
       const Ledger kept = bargain.ledger();
       LaunchToTown();
       EXPECT_EQ(kept, bargain.ledger()) << "memory is what was saved";
@@ -131,7 +130,7 @@ TEST_F(FullDiskTest, SummonsAndPackages) {
          Tap("button_buy_magicstone1.png");
          TapOK();
          // Only what was bought is announced.
-         EXPECT_EQ(Shown() == GAME_MSG_RESOURCES_BOUGHT, !Disk().RefusedAWrite());
+         EXPECT_EQ(Shown() == GAME_MSG_RESOURCES_BOUGHT, !DiskRefusedAWrite());
        },
        stonesAnd(Purse)});
 }
@@ -249,7 +248,7 @@ TEST_F(FullDiskTest, ARealPurchaseIsAlwaysCredited) {
     OpenShopTab("tab_magicstone.png");
     Tap("1100won.png");
     TapOK();
-    Disk().FillAfter(room);
+    FillDiskAfter(room);
     Game().AnswerPurchase(true);
     Wait(100);
     EXPECT_TRUE(Sees("You purchased 10 Magic Stones!"));
@@ -261,7 +260,7 @@ TEST_F(FullDiskTest, ARealPurchaseIsAlwaysCredited) {
     WaitForScene("KMainStage");
     EXPECT_EQ(g_nMagicStone, stones + 10);
     EXPECT_EQ(g_nPurchaseCount, 1);
-    Disk().FillAfter(std::nullopt);
+    FillDiskAfter(std::nullopt);
     Open(SceneId::kShop);
     WaitForScene("KShop");
     LaunchToTown();

@@ -48,9 +48,11 @@ Enemy* Ally::ClaimTarget(const Search& search) {
 
 Enemy* Ally::SearchEnemy(const Search& search) {
   Enemy* enemy = ClaimTarget(search);
-  if (!enemy) m_field.Hud().SetGameResult(BATTLE_STATE_WIN);
+  if (!enemy) FoundNobodyToFight();
   return enemy;
 }
+
+void Ally::FoundNobodyToFight() { m_field.Hud().SetGameResult(BATTLE_STATE_WIN); }
 
 void Ally::SetEndAttack() {
   if (IsDead()) return;

@@ -30,6 +30,9 @@ class Ally : public Unit {
   Enemy* ClaimTarget(const Search& search);
   // The same for an attacker's turn: when it finds nobody left to fight, the battle is won.
   Enemy* SearchEnemy(const Search& search);
+  // An attacker's turn has found nobody left to fight, and so the battle is won. Only a turn decides: a
+  // search that finds nobody at any other time decides nothing.
+  void FoundNobodyToFight();
 
   // Every change of its hit points comes through here.
   void SetHP(std::int64_t damage, int heal);

@@ -12,8 +12,6 @@ namespace tavin::battle {
 namespace {
 
 constexpr float kHeroScale = 1.5f;
-// The melee heroes of this class shield those around them while their skill lasts.
-constexpr int kAuraClass = 1;
 
 // What sets a hero's missile apart from a straight and silent one.
 struct Weapon {
@@ -185,7 +183,7 @@ void Hero::SortHero() {
   PlaceGauge(Height() + 50, Height());
   m_pHPTTF->SetVisible(!IsDead());
   PlaceShadow(ChampionShadowDrop());
-  if (Is(HUMAN_TYPE_MELEE_HERO, kAuraClass) && !m_skill->IsAuraOn()) return;
+  if (m_skill->HasAura() && !m_skill->IsAuraOn()) return;
   SortBody();
   if (m_skill->IsAuraOn()) SpreadAura();
 }

@@ -13,7 +13,7 @@ namespace {
 // VornKaizer. A dome that follows him, burns the enemies it opens on, and shields everyone inside.
 class KaizerShield : public Skill {
  public:
-  KaizerShield(BattleField& field, Hero& hero) : Skill(field, hero, {.touch = {kBurn}}) {}
+  KaizerShield(BattleField& field, Hero& hero) : Skill(field, hero, {.touch = {kBurn}, .aura = true}) {}
 
  private:
   void StartSkillEFFinish(std::optional<Vec2> /*target*/) override {

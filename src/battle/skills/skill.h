@@ -38,6 +38,8 @@ class Skill {
     Blows explosion = {};
     // A hit takes one part in this many of what is left in the damage pool.
     int bossShare = 50;
+    // Once its skill has opened, the hero shields those around it (m_bAuraOn).
+    bool aura = false;
   };
 
   static std::unique_ptr<Skill> Of(BattleField& field, Hero& hero);
@@ -50,6 +52,7 @@ class Skill {
   bool IsActive() const { return m_bSkillActive; }
   bool IsUnderWay() const { return m_bSkillActive || m_bSkillLoading; }
   bool IsLasting() const { return m_nSkillStartTime.has_value(); }
+  bool HasAura() const { return m_traits.aura; }
   bool IsAuraOn() const { return m_bAuraOn; }
   float AuraReach() const;
 

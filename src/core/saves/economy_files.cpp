@@ -39,10 +39,10 @@ void PurchaseHistory(FieldStream& stream) {
   for (MagicStone& purchase : g_pMagicStoneData) PurchaseHistoryFileRecord(stream, purchase);
 }
 
-const SaveFile kResourceFile{"Resource.txt", ResourceFileRecord};
-const SaveFile kMagicFile{"Magic.txt", [](FieldStream& stream) { stream.Amount(g_nMagicStone); }};
-const SaveFile kPurchaseFile{"Purchase.txt", PurchaseTotals};
-const SaveFile kHistoryFile{"MagicHistory.txt", PurchaseHistory};
+const SaveFile kResourceFile{SaveName::kResource, ResourceFileRecord};
+const SaveFile kMagicFile{SaveName::kMagic, [](FieldStream& stream) { stream.Amount(g_nMagicStone); }};
+const SaveFile kPurchaseFile{SaveName::kPurchase, PurchaseTotals};
+const SaveFile kHistoryFile{SaveName::kHistory, PurchaseHistory};
 
 }  // namespace
 

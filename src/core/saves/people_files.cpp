@@ -131,12 +131,12 @@ void Creatures(FieldStream& stream) {
   for (Human& creature : g_pLIFELIST) LifeFileRecord(stream, creature);
 }
 
-const SaveFile kHumanFile{"Human.txt", [](FieldStream& stream) {
+const SaveFile kHumanFile{SaveName::kHuman, [](FieldStream& stream) {
                             for (Human& row : g_pKHumanICON) HumanFileRecord(stream, row);
                           }};
-const SaveFile kHeroFile{"Hero.txt", Inventory};
-const SaveFile kEngineerFile{"Engineer.txt", Workers};
-const SaveFile kLifeFile{"LIFE.txt", Creatures};
+const SaveFile kHeroFile{SaveName::kHero, Inventory};
+const SaveFile kEngineerFile{SaveName::kEngineer, Workers};
+const SaveFile kLifeFile{SaveName::kLife, Creatures};
 
 }  // namespace
 

@@ -62,14 +62,14 @@ auto EachOf(std::array<Record, kCount>& records, void (*fileRecord)(FieldStream&
   };
 }
 
-const SaveFile kTileFile{"Tile.txt", EachOf(g_pKTile, TileFileRecord)};
-const SaveFile kTileObjectFile{"TILE_OBJ.txt", [](FieldStream& stream) {
+const SaveFile kTileFile{SaveName::kTile, EachOf(g_pKTile, TileFileRecord)};
+const SaveFile kTileObjectFile{SaveName::kTileObject, [](FieldStream& stream) {
                                  EachOf(g_pKOBJ, TileObjectFileRecord)(stream);
                                  HouseBody(stream);
                                }};
-const SaveFile kHouseFile{"House.txt", HouseBody};
-const SaveFile kQuestFile{"QuestAcchieve.txt", EachOf(g_pQuest, AchieveFileRecord)};
-const SaveFile kSecretFile{"SecretAcchieve.txt", EachOf(g_pSecret, AchieveFileRecord)};
+const SaveFile kHouseFile{SaveName::kHouse, HouseBody};
+const SaveFile kQuestFile{SaveName::kQuest, EachOf(g_pQuest, AchieveFileRecord)};
+const SaveFile kSecretFile{SaveName::kSecret, EachOf(g_pSecret, AchieveFileRecord)};
 
 }  // namespace
 

@@ -43,12 +43,12 @@ void LevelAchievements(FieldStream& stream) {
   }
 }
 
-const SaveFile kTutorialFile{"TavinTutorial.txt", TutorialFileRecord};
-const SaveFile kLockFile{"Lock.txt", LockFileRecord};
-const SaveFile kNigrumClearFile{"NigrumDungeonClear.txt", ClearedStages<g_bNigrumDungeonClear>};
-const SaveFile kFieldClearFile{"FieldDungeonStage.txt", ClearedStages<g_bFieldDungeonClear>};
-const SaveFile kAchievementFile{"AchieveMent.txt", LevelAchievements};
-const SaveFile kPowerFile{"DungeonPower.txt", [](FieldStream& stream) { stream.Amount(g_nDungeonPower); }};
+const SaveFile kTutorialFile{SaveName::kTutorial, TutorialFileRecord};
+const SaveFile kLockFile{SaveName::kLock, LockFileRecord};
+const SaveFile kNigrumClearFile{SaveName::kNigrumClear, ClearedStages<g_bNigrumDungeonClear>};
+const SaveFile kFieldClearFile{SaveName::kFieldClear, ClearedStages<g_bFieldDungeonClear>};
+const SaveFile kAchievementFile{SaveName::kAchievement, LevelAchievements};
+const SaveFile kPowerFile{SaveName::kPower, [](FieldStream& stream) { stream.Amount(g_nDungeonPower); }};
 
 }  // namespace
 

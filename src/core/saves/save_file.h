@@ -2,6 +2,7 @@
 // can't disagree. Files are raw little-endian, without header or padding.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -9,8 +10,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "core/records.h"
+#include "engine/files.h"
 
 namespace tavin {
 
@@ -92,11 +95,76 @@ class FieldStream {
   int m_repairs = 0;
 };
 
+// Longer files are read only this far.
+inline constexpr std::size_t kLongestSaveFile = 32 * 1024;
+
+// For a file that is there and can't be read: ends the game, and nothing is written from then on (see
+// UnreadableSavesMessage).
+void StopOnUnreadable(std::string_view name, const engine::WritableRead& file);
+
 // What reading a file found. Only a missing file gets a new game's values; from an unreadable one nothing is
 // taken or worked out, and the game stops (see UnreadableSavesMessage).
 enum class ReadAnswer { kRead, kMissing, kUnreadable };
 
+// Every file that the game keeps. A SaveFile is named by one of these, and the launch looks at them all.
+enum class SaveName {
+  kResource,
+  kMagic,
+  kHero,
+  kHuman,
+  kEngineer,
+  kTutorial,
+  kLock,
+  kNigrumClear,
+  kAchievement,
+  kQuest,
+  kSecret,
+  kTile,
+  kTileObject,
+  kHouse,
+  kLife,
+  kFieldClear,
+  kPower,
+  kProvision,
+  kSound,
+  kPurchase,
+  kStartTime,
+  kHistory,
+  kLastPurchaseTime,
+};
+
+// Their names in the folder, in the order above.
+inline constexpr auto kSaveFileNames = std::to_array<std::string_view>({
+    "Resource.txt",
+    "Magic.txt",
+    "Hero.txt",
+    "Human.txt",
+    "Engineer.txt",
+    "TavinTutorial.txt",
+    "Lock.txt",
+    "NigrumDungeonClear.txt",
+    "AchieveMent.txt",
+    "QuestAcchieve.txt",
+    "SecretAcchieve.txt",
+    "Tile.txt",
+    "TILE_OBJ.txt",
+    "House.txt",
+    "LIFE.txt",
+    "FieldDungeonStage.txt",
+    "DungeonPower.txt",
+    "TavinProvision.txt",
+    "Sound.txt",
+    "Purchase.txt",
+    "StartGameTime.txt",
+    "MagicHistory.txt",
+    "LastPurchaseTime.txt",
+});
+static_assert(kSaveFileNames.size() == static_cast<std::size_t>(SaveName::kLastPurchaseTime) + 1);
+
 struct SaveFile {
+  SaveFile(SaveName file, std::function<void(FieldStream&)> walk)
+      : name(kSaveFileNames[static_cast<std::size_t>(file)]), fields(std::move(walk)) {}
+
   std::string_view name;
   std::function<void(FieldStream&)> fields;
 

@@ -11,30 +11,28 @@
 namespace tavin {
 namespace {
 
-constexpr std::string_view kStartTimeFile = "StartGameTime.txt";
-constexpr std::string_view kLastPurchaseTimeFile = "LastPurchaseTime.txt";
 constexpr float kFullVolume = 1;
 
 using Agreement = std::array<char, 3>;
 constexpr Agreement kAgreed{'o', 'k', '\0'};
 
 SaveFile ProvisionFile(Agreement& agreement) {
-  return {"TavinProvision.txt", [&agreement](FieldStream& stream) {
+  return {SaveName::kProvision, [&agreement](FieldStream& stream) {
             for (char& character : agreement) stream.Field(character);
           }};
 }
 
-SaveFile TimeFile(std::string_view name, DateTimeFileRecord& time) {
+SaveFile TimeFile(SaveName name, DateTimeFileRecord& time) {
   return {name, [&time](FieldStream& stream) { stream.DateTime(time); }};
 }
 
-DateTimeFileRecord ReadTime(std::string_view name) {
+DateTimeFileRecord ReadTime(SaveName name) {
   DateTimeFileRecord time;
   TimeFile(name, time).Read();
   return time;
 }
 
-DateTimeFileRecord SaveTimeNow(std::string_view name) {
+DateTimeFileRecord SaveTimeNow(SaveName name) {
   DateTimeFileRecord time = Common::LocalTime();
   TimeFile(name, time).Write();
   return time;
@@ -45,7 +43,7 @@ void Volumes(FieldStream& stream) {
   stream.FieldWithin(g_fBGMVolume, 0, kFullVolume, kFullVolume);
 }
 
-const SaveFile kSoundFile{"Sound.txt", Volumes};
+const SaveFile kSoundFile{SaveName::kSound, Volumes};
 
 }  // namespace
 
@@ -64,13 +62,13 @@ void SaveProvisionAgree() {
   ProvisionFile(agreement).Write();
 }
 
-DateTimeFileRecord ReadStartTime() { return ReadTime(kStartTimeFile); }
+DateTimeFileRecord ReadStartTime() { return ReadTime(SaveName::kStartTime); }
 
-void SaveStartTime() { SaveTimeNow(kStartTimeFile); }
+void SaveStartTime() { SaveTimeNow(SaveName::kStartTime); }
 
-DateTimeFileRecord ReadLastPurchaseTime() { return ReadTime(kLastPurchaseTimeFile); }
+DateTimeFileRecord ReadLastPurchaseTime() { return ReadTime(SaveName::kLastPurchaseTime); }
 
-DateTimeFileRecord SaveLastPurchaseTime() { return SaveTimeNow(kLastPurchaseTimeFile); }
+DateTimeFileRecord SaveLastPurchaseTime() { return SaveTimeNow(SaveName::kLastPurchaseTime); }
 
 void ReadSoundfile(MissingVolumes ifMissing) {
   if (kSoundFile.Read() != ReadAnswer::kMissing) return;

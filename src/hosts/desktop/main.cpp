@@ -96,9 +96,7 @@ int main(int argc, char** argv) {
   Options options;
   return RunProgram({.name = "tavin",
                      .usage = kUsage,
-                     .options = {{"--save-dir", [&](auto value) { options.folders.saves = value; }},
-                                 {"--assets", [&](auto value) { options.folders.assets = value; }},
-                                 {"--size", [&](auto value) { options.size = ParseSize(value); }}},
+                     .options = FolderAndSizeOptions(options.folders, options.size),
                      .run = [&] { Play(options); }},
                     argc, argv);
 }

@@ -1,6 +1,7 @@
 // tavin-drive: plays the game from a script.
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 #include "hosts/command_line.h"
 #include "hosts/drive/protocol.h"
@@ -46,12 +47,11 @@ void Drive(DriverOptions options) {
 int main(int argc, char** argv) {
   using namespace tavin;
   DriverOptions options;
+  OptionHandlers handlers = FolderAndSizeOptions(options.folders, options.size);
+  handlers.emplace("--time", [&](auto value) { options.startTime = ParseTime(value); });
   return RunProgram({.name = "tavin-drive",
                      .usage = kUsage,
-                     .options = {{"--save-dir", [&](auto value) { options.folders.saves = value; }},
-                                 {"--assets", [&](auto value) { options.folders.assets = value; }},
-                                 {"--size", [&](auto value) { options.size = ParseSize(value); }},
-                                 {"--time", [&](auto value) { options.startTime = ParseTime(value); }}},
+                     .options = std::move(handlers),
                      .run = [&] { Drive(options); }},
                     argc, argv);
 }

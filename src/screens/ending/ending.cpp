@@ -93,9 +93,7 @@ void Ending::Update() {
 
 void Ending::OpenEyesFinish() {
   m_pStatue->Hide();
-  m_pDialogue->Show();
-  m_pLine->Show();
-  m_pNext->Show();
+  SetAllVisible({m_pDialogue, m_pLine, m_pNext}, true);
   Say(GAME_STATE_ENDING_TALK1);
 }
 
@@ -115,9 +113,7 @@ void Ending::NextTapped() {
 
 void Ending::BeginParade() {
   g_nGameState = GAME_STATE_ENDING_PARADE;
-  m_pDialogue->Hide();
-  m_pLine->Hide();
-  m_pNext->Hide();
+  HideAll({m_pDialogue, m_pLine, m_pNext});
   m_pHome->Show();
   StartParade(*this);
   PlayMainMusic();

@@ -63,9 +63,7 @@ void WakingStatue::FaceCrashFinish() {
   StartOpenEyes();
 }
 
-void WakingStatue::Hide() {
-  for (Sprite* piece : {m_pHair, m_pFigure, m_pEyes, m_pStone, m_pMask}) piece->Hide();
-}
+void WakingStatue::Hide() { HideAll({m_pHair, m_pFigure, m_pEyes, m_pStone, m_pMask}); }
 
 void WakingStatue::StartOpenEyes() { m_pEyes->Run(PlayFrames("rizezi_RE_rock_eye00", 9, m_awake)); }
 

@@ -47,13 +47,17 @@ HeroPanel::HeroPanel(KHUD& hud)
 
 Vec2 HeroPanel::SlotPosition(int slot) { return kDesignSize.Center() + Vec2{-240 + 340 * slot, 175}; }
 
+void HeroPanel::ShowDepths(bool shown) {
+  SetAllVisible({m_pPanel, m_pSlotMarker, m_pRankBadge, m_pRankSign}, shown);
+}
+
 void HeroPanel::Open() {
-  for (Node* depth : {m_pPanel, m_pSlotMarker, m_pRankBadge, m_pRankSign}) depth->Show();
+  ShowDepths(true);
   Refresh();
 }
 
 void HeroPanel::CloseHeroTableView() {
-  for (Node* depth : {m_pPanel, m_pSlotMarker, m_pRankBadge, m_pRankSign}) depth->Hide();
+  ShowDepths(false);
   ClearPreview();
   m_nSlotSelected.reset();
   Pick(std::nullopt);

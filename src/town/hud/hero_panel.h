@@ -36,6 +36,8 @@ class HeroPanel {
   void HeroClearClick();
   void HeroSellClick();
 
+  // The panel and the parts over it.
+  void ShowDepths(bool shown);
   void Pick(std::optional<int> hero);
   void SetPreviewCharacter(int hero);
   void ClearPreview();

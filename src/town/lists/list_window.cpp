@@ -238,9 +238,7 @@ void ListWindow::Close() {
     page.tab->SetActive(false);
     page.tabCover->Hide();
   }
-  for (Node* part :
-       {static_cast<Node*>(m_pBase), static_cast<Node*>(m_pFrame), static_cast<Node*>(m_pChampWindow)})
-    part->Hide();
+  HideAll({m_pBase, m_pFrame, m_pChampWindow});
   m_pDialogueCloseMenu->SetActive(false);
   m_side.Hud().Heroes().CloseHeroTableView();
 }
