@@ -82,7 +82,17 @@ TEST_F(TheEnding, OnAFlatWindowOnlyTheStoneShrinks) {
   EXPECT_NEAR(window.size.height, 3 * LoadAtlas("Arian.plist").Get("button_a.png").size.height, 0.5);
   EXPECT_LT(Distance(window.Center(), {WinSize().width / 2, WinSize().height / 10}), 0.5);
 
-  for (int line = 0; line < 4; ++line) Tap(kNext);
+  // The third line, four rows of letters, is taller than its box, a fifth of this screen's height.
+  for (int line = 0; line < 4; ++line) {
+    const Rect text = Find(Texts().at(0)), window = Find("button_a.png");
+    EXPECT_GE(text.origin.y, -0.5) << Texts().at(0);
+    EXPECT_LT(
+        Distance(window.Center(), {WinSize().width / 2, std::max(text.Center().y, WinSize().height / 10)}),
+        0.5)
+        << Texts().at(0);
+    EXPECT_LT(text.Top(), window.Top());
+    Tap(kNext);
+  }
   for (int second = 0; second < 20; ++second) {
     Wait(1000);
     for (const Sighting& flyer : Game().Look()) {

@@ -1,5 +1,6 @@
 #include "screens/ending/ending.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/clock.h"
@@ -101,6 +102,12 @@ void Ending::Say(GAME_STATE talk) {
   g_nGameState = talk;
   const int line = talk - GAME_STATE_ENDING_TALK1;
   m_pLine->SetText(kLines[line]);
+  // The line stands in its box with the box's foot on the screen's. A line that outgrows the box would hang
+  // below the screen, so the label is then as tall as its text, and the window stands with it.
+  const Vec2 place{WinSize().width / 2,
+                   std::max(m_pLine->ContentSize().height, m_pLine->TextSize().height) / 2};
+  m_pLine->SetPosition(place);
+  m_pDialogue->SetPosition(place);
   m_pRizezi->SetVisible(line % 2 == 0);
   m_pTavin->SetVisible(line % 2 == 1);
 }
