@@ -36,7 +36,8 @@ void Sprite::Keep(const Frame& frame) {
 }
 
 void Sprite::Draw(DrawList& list, const Transform& toScreen) const {
-  if (const Piece* piece = OnlyPiece()) return list.Add(*piece->texture, piece->pixels, piece->area, toScreen);
+  if (const Piece* piece = OnlyPiece())
+    return list.Add(*piece->texture, piece->pixels, piece->area, toScreen);
   list.Add(*m_frame, toScreen);
 }
 
