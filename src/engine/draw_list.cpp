@@ -39,26 +39,19 @@ void DrawList::Add(const Frame& frame, const Transform& toScreen, Color tint) {
   for (const Piece& piece : frame.pieces) Add(*piece.texture, piece.pixels, piece.area, toScreen, tint);
 }
 
-std::optional<DrawList::Stretch> DrawList::Stretched(const Piece& piece, const Rect& part, const Rect& area,
-                                                     const Transform& toScreen) {
-  if (part.size.width <= 0 || part.size.height <= 0) return std::nullopt;
-  const std::optional<Rect> shown = part.Overlap(piece.area);
-  if (!shown) return std::nullopt;
+void DrawList::Add(const Frame& frame, const Rect& part, const Rect& area, const Transform& toScreen) {
+  if (part.size.width <= 0 || part.size.height <= 0) return;
   const Vec2 stretch{area.size.width / part.size.width, area.size.height / part.size.height};
   const Transform stretched = toScreen * Transform{.a = stretch.x,
                                                    .d = stretch.y,
                                                    .tx = area.Left() - part.Left() * stretch.x,
                                                    .ty = area.Bottom() - part.Bottom() * stretch.y};
-  const Vec2 first = piece.TexelAt({shown->Left(), shown->Top()});
-  const Vec2 last = piece.TexelAt({shown->Right(), shown->Bottom()});
-  return Stretch{{first.x, first.y, last.x - first.x, last.y - first.y}, *shown, stretched};
-}
-
-void DrawList::Add(const Frame& frame, const Rect& part, const Rect& area, const Transform& toScreen) {
   for (const Piece& piece : frame.pieces) {
-    if (const std::optional<Stretch> cut = Stretched(piece, part, area, toScreen)) {
-      Add(*piece.texture, cut->pixels, cut->area, cut->toScreen);
-    }
+    const std::optional<Rect> shown = part.Overlap(piece.area);
+    if (!shown) continue;
+    const Vec2 first = piece.TexelAt({shown->Left(), shown->Top()});
+    const Vec2 last = piece.TexelAt({shown->Right(), shown->Bottom()});
+    Add(*piece.texture, {first.x, first.y, last.x - first.x, last.y - first.y}, *shown, stretched);
   }
 }
 

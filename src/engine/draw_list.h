@@ -41,15 +41,6 @@ class DrawList {
   // Stretches `pixels` over `area`, which `toScreen` places.
   void Add(const Texture& texture, const PixelRect& pixels, const Rect& area, const Transform& toScreen,
            Color tint = {}, Color outline = {});
-  // What of `piece` stretching `part` of its frame over `area` paints, and the transform that places it:
-  // nothing where the part misses the piece.
-  struct Stretch {
-    PixelRect pixels;
-    Rect area;
-    Transform toScreen;
-  };
-  static std::optional<Stretch> Stretched(const Piece& piece, const Rect& part, const Rect& area,
-                                          const Transform& toScreen);
   // Paints a frame at its own size. The empty frame paints nothing.
   void Add(const Frame& frame, const Transform& toScreen, Color tint = {});
   // Stretches `part` of a frame over `area`.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -10,9 +9,6 @@
 
 namespace engine {
 namespace {
-
-// Whether two transforms are the same to the bit, so that what one placed the other places alike.
-bool SameTransform(const Transform& x, const Transform& y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
 // The ray from the centre of a frame of this size, `turns` clockwise from the top.
 Vec2 Ray(float turns, Size size) {
@@ -46,28 +42,13 @@ ProgressTimer::ProgressTimer(std::string_view frameName, Shape shape, float perc
 void ProgressTimer::SetPercent(float percent) { m_percent = percent > 0 ? std::min(percent, 100.0f) : 0; }
 
 void ProgressTimer::Draw(DrawList& list, const Transform& toScreen) const {
-  if (m_percent == 0) return;
-  const Piece* piece = OnlyPiece();
-  if (m_shape == Shape::kBar && piece) {
-    if (m_kept.frame != &CurrentFrame() || m_kept.percent != m_percent ||
-        !SameTransform(m_kept.toScreen, toScreen)) {
-      const Size size = FrameSize();
-      const Rect filled{{}, {size.width * m_percent / 100, size.height}};
-      m_kept = {.frame = &CurrentFrame(),
-                .percent = m_percent,
-                .toScreen = toScreen,
-                .cut = DrawList::Stretched(*piece, filled, filled, toScreen)};
-    }
-    if (const auto& cut = m_kept.cut) list.Add(*piece->texture, cut->pixels, cut->area, cut->toScreen);
+  const Frame& frame = CurrentFrame();
+  if (!frame.texture || m_percent == 0) return;
+  if (m_shape == Shape::kRadial) {
+    for (const Piece& piece : frame.pieces) DrawSweep(piece, list, toScreen);
     return;
   }
 
-  const Frame& frame = CurrentFrame();
-  if (!frame.texture) return;
-  if (m_shape == Shape::kRadial) {
-    for (const Piece& each : frame.pieces) DrawSweep(each, list, toScreen);
-    return;
-  }
   const Rect filled{{}, {frame.size.width * m_percent / 100, frame.size.height}};
   list.Add(frame, filled, filled, toScreen);
 }

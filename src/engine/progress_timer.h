@@ -1,16 +1,12 @@
 // A sprite that shows only a percentage of itself.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
-#include "engine/draw_list.h"
 #include "engine/sprite.h"
 
 namespace engine {
 
-// A bar whose frame is one piece keeps what of it is filled until its percentage or its place on the screen
-// changes.
 class ProgressTimer : public Sprite {
  public:
   enum class Shape {
@@ -31,16 +27,8 @@ class ProgressTimer : public Sprite {
  private:
   void DrawSweep(const Piece& piece, DrawList& list, const Transform& toScreen) const;
 
-  struct Kept {
-    const Frame* frame = nullptr;  // None yet.
-    float percent = 0;
-    Transform toScreen;
-    std::optional<DrawList::Stretch> cut;  // None where nothing of the frame is filled.
-  };
-
   Shape m_shape;
   float m_percent = 0;
-  mutable Kept m_kept;
 };
 
 }  // namespace engine

@@ -19,27 +19,16 @@ std::array<float, 4> Cuts(float length, float firstEnd, float lastEnd) {
 Sprite::Sprite(const Frame& frame) : m_frame(&frame) {
   SetAnchor(kAnchorCenter);
   SetContentSize(frame.size);
-  Keep(frame);
 }
 
 bool Sprite::SetFrame(const Frame& frame) {
   if (!frame.texture) return false;
   m_frame = &frame;
   SetContentSize(frame.size);
-  Keep(frame);
   return true;
 }
 
-void Sprite::Keep(const Frame& frame) {
-  m_onlyPiece = frame.pieces.size() == 1 ? frame.pieces.front() : Piece{};
-  m_frameSize = frame.size;
-}
-
-void Sprite::Draw(DrawList& list, const Transform& toScreen) const {
-  if (const Piece* piece = OnlyPiece())
-    return list.Add(*piece->texture, piece->pixels, piece->area, toScreen);
-  list.Add(*m_frame, toScreen);
-}
+void Sprite::Draw(DrawList& list, const Transform& toScreen) const { list.Add(*m_frame, toScreen); }
 
 std::optional<Sighting> Sprite::Describe() const {
   if (!m_frame->texture) return std::nullopt;

@@ -9,10 +9,6 @@
 namespace engine {
 
 // Shows one frame, anchored at its centre. Its content size is the frame's.
-//
-// A frame of one piece, as most are, has its piece copied into the sprite, so that drawing reads nothing but
-// the sprite: a frame read from memory that the last picture's draw has pushed out of the processor's caches
-// is a wait for every sprite on the screen.
 class Sprite : public Node {
  public:
   explicit Sprite(const Frame& frame);
@@ -26,16 +22,9 @@ class Sprite : public Node {
  protected:
   void Draw(DrawList& list, const Transform& toScreen) const override;
   std::optional<Sighting> Describe() const override;
-  // The frame's only piece, and its size; null for a frame of none or of several.
-  const Piece* OnlyPiece() const { return m_onlyPiece.texture ? &m_onlyPiece : nullptr; }
-  Size FrameSize() const { return m_frameSize; }
 
  private:
-  void Keep(const Frame& frame);
-
   const Frame* m_frame;
-  Piece m_onlyPiece;  // With no texture where the frame is not of one piece.
-  Size m_frameSize;
 };
 
 // Loads an atlas and keeps sprites of it together in the drawing order, so that they cost one draw call.
