@@ -3,6 +3,8 @@
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "bare_quads.h"
 #include "battle_army.h"
@@ -80,30 +82,62 @@ BENCHMARK(LargestBattleFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The steps and draw lists of the whole fight without the draw, for a profiler, which then counts only the
 // game's own instructions: under callgrind with --collect-atstart=no, only these are counted, and beside them
-// the bare loops that submit the same quads (`BareQuads::Submit` and `BareQuads::Copy`).
+// the bare loops that submit the same quads (`BareQuads::Submit` and `BareQuads::Copy`). With an argument of
+// 1, the processor's caches are filled with other data between frames, some 24 MB written and read, as the
+// draw fills them: a cache simulator then counts the misses that a frame after a draw meets, and the times
+// reported are those of frames that find nothing of theirs cached.
 void LargestBattleSteps(benchmark::State& state) {
+  const bool emptyCaches = state.range(0) == 1;
   BattlePlayer player;
   EnterLargestBattle(player);
   BareQuads bareLoops;
+  std::vector<std::uint64_t> other(emptyCaches ? 3 << 20 : 0);
+  std::vector<double> cpu, steps, lists, bare, copy;
+  const auto now = [] { return FrameTimer::Clock::now(); };
+  const auto fill = [&] {
+    for (std::uint64_t& word : other) word += 1;
+    benchmark::DoNotOptimize(other.data());
+    benchmark::ClobberMemory();
+  };
   int frames = 0;
   for (auto _ : state) {
     for (; frames < kFightFrames && player.Hud().IsFighting(); ++frames) {
       FireReadySkills(player);
+      fill();
+      const auto start = now();
       CALLGRIND_TOGGLE_COLLECT;
       player.Game().Step();
+      const auto stepped = now();
       const Picture& picture = Director::Get().Compose();
       CALLGRIND_TOGGLE_COLLECT;
+      const auto composed = now();
+      cpu.push_back(Milliseconds(composed - start));
+      steps.push_back(Milliseconds(stepped - start));
+      lists.push_back(Milliseconds(composed - stepped));
       bareLoops.Record(picture.scene);
+      fill();
+      auto loop = now();
       CALLGRIND_TOGGLE_COLLECT;
       bareLoops.Submit();
+      CALLGRIND_TOGGLE_COLLECT;
+      bare.push_back(Milliseconds(now() - loop));
+      fill();
+      loop = now();
+      CALLGRIND_TOGGLE_COLLECT;
       bareLoops.Copy();
       CALLGRIND_TOGGLE_COLLECT;
+      copy.push_back(Milliseconds(now() - loop));
     }
   }
   if (!player.Hud().IsFighting()) state.SkipWithError("the battle ended before its time");
+  ReportSpread(state, "cpu_", cpu, "_ms");
+  ReportSpread(state, "step_", steps, "_ms");
+  ReportSpread(state, "draw_list_", lists, "_ms");
+  ReportSpread(state, "bare_", bare, "_ms");
+  ReportSpread(state, "copy_", copy, "_ms");
   state.counters["frames"] = frames;
 }
-BENCHMARK(LargestBattleSteps)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LargestBattleSteps)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 // From the front side, which has been on show for three seconds, into the battle by the player's tap on its
 // stage in the gate's list, each frame drawn, offscreen or in a window on the display: the entry's animation

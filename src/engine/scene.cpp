@@ -11,6 +11,17 @@ namespace {
 
 using Clip = std::optional<Rect>;
 
+// How many nodes ahead a walk asks the processor for, so that nodes allocated all over memory arrive while
+// the ones before them are drawn or stepped, not one after another.
+constexpr std::size_t kFetchAhead = 6;
+
+void FetchAhead(const Node* node) {
+  const char* bytes = reinterpret_cast<const char*>(node);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + 64);
+  __builtin_prefetch(bytes + 128);
+}
+
 Rect Overlap(const Rect& a, const Rect& b) {
   const Vec2 low{std::max(a.Left(), b.Left()), std::max(a.Bottom(), b.Bottom())};
   const Vec2 high{std::min(a.Right(), b.Right()), std::min(a.Top(), b.Top())};
@@ -34,7 +45,10 @@ std::vector<Layer*> Scene::Layers() const {
 // Visits every visible node in drawing order.
 template <typename Visitor>
 void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& clip, const Visitor& visit) {
-  for (Node* child : node.VisibleChildren()) {
+  const std::vector<Node*>& children = node.VisibleChildren();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (i + kFetchAhead < children.size()) FetchAhead(children[i + kFetchAhead]);
+    Node* child = children[i];
     const Transform toScreen = parentToScreen * child->ToParent();
     visit(*child, toScreen, clip);
     if (child->m_children.empty()) continue;
@@ -96,6 +110,7 @@ void Scene::Step(float seconds) {
   m_dueTasks.clear();
   for (const Node* node : m_busy) m_dueTasks.push_back(node ? node->m_tasks.size() : 0);
   for (std::size_t i = 0; i < m_dueTasks.size() && !m_frozen; ++i) {
+    if (i + kFetchAhead < m_busy.size() && m_busy[i + kFetchAhead]) FetchAhead(m_busy[i + kFetchAhead]);
     if (m_busy[i]) m_busy[i]->StepTasks(seconds, m_dueTasks[i]);
   }
   for (std::size_t i = 0; i < m_updating.size() && !m_frozen; ++i) {

@@ -284,6 +284,76 @@ TEST_F(Drawing, ALabelThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
   }
 }
 
+// A sprite draws from its own copy of its frame's piece and a bar keeps what of it is filled. Whatever has
+// changed since the last picture, each draws to the bit what a new one in its place would.
+TEST_F(Drawing, ASpriteOrBarThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
+  using enum ProgressTimer::Shape;
+  auto* sprite = layer->Add<Sprite>({.at = {100, 100}}, "a1.png");
+  auto* bar = layer->Add<ProgressTimer>({.at = {300, 200}, .scale = 0.5f}, "a2.png", kBar, 40);
+  const auto quads = [&] {
+    std::vector<std::tuple<float, float, float, float>> corners;
+    for (const Quad& quad : director.Compose().scene.Quads()) {
+      for (const Vertex& corner : quad) {
+        corners.emplace_back(corner.position.x, corner.position.y, corner.texel.x, corner.texel.y);
+      }
+    }
+    return corners;
+  };
+  quads();
+
+  struct Change {
+    std::string_view what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes{
+      {"moved",
+       [&] {
+         sprite->SetPosition({333.3f, 41.7f});
+         bar->SetPosition({-12.9f, 1000.1f});
+       }},
+      {"scaled",
+       [&] {
+         sprite->SetScale(2.5f);
+         bar->SetScale(0.75f, 1.5f);
+       }},
+      {"turned",
+       [&] {
+         sprite->SetRotation(30);
+         bar->SetRotation(-12.5f);
+       }},
+      {"filled further", [&] { bar->SetPercent(77.7f); }},
+      {"emptied", [&] { bar->SetPercent(0); }},
+      {"filled again", [&] { bar->SetPercent(12.5f); }},
+      {"given another frame",
+       [&] {
+         sprite->SetFrame("a3.png");
+         bar->SetFrame("a1.png");
+       }},
+      {"moved by its parent",
+       [&] {
+         layer->SetPosition({7.5f, -3});
+       }},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    const auto kept = quads();
+    const Placement placement{.at = sprite->Position(), .rotation = sprite->Rotation()};
+    auto* freshSprite = layer->Add<Sprite>(placement, sprite->CurrentFrame());
+    freshSprite->SetScale(sprite->ScaleXY().x, sprite->ScaleXY().y);
+    auto* freshBar = layer->Add<ProgressTimer>({.at = bar->Position(), .rotation = bar->Rotation()},
+                                               bar->CurrentFrame().name, kBar, bar->Percent());
+    freshBar->SetScale(bar->ScaleXY().x, bar->ScaleXY().y);
+    sprite->Hide();
+    bar->Hide();
+    EXPECT_EQ(kept, quads()) << change.what;
+    EXPECT_FALSE(kept.empty());
+    freshSprite->RemoveFromParent();
+    freshBar->RemoveFromParent();
+    sprite->Show();
+    bar->Show();
+  }
+}
+
 TEST(Formatting, TakesAnyIntegerAndPrintsNegativesUnsignedWhenAsked) {
   EXPECT_EQ(Format("%s %d [%llu]", std::string("LV"), std::int64_t{1} << 40, -1),
             "LV 1099511627776 [18446744073709551615]");
