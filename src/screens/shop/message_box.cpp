@@ -35,9 +35,7 @@ void ShopMessageBox::Open(std::string_view text, Buttons buttons) {
   m_pNo->SetVisible(buttons == Buttons::kOkAndNo);
 }
 
-void ShopMessageBox::CloseDialougue() {
-  for (Node* part : std::initializer_list<Node*>{m_pWindow, m_pPicture, m_pText, m_pOk, m_pNo}) part->Hide();
-}
+void ShopMessageBox::CloseDialougue() { HideAll({m_pWindow, m_pPicture, m_pText, m_pOk, m_pNo}); }
 
 void ShopMessageBox::AddPicture(std::string_view frame, float heightsAbove) {
   m_pPicture->SetFrame(frame);

@@ -76,10 +76,7 @@ void SummonAltar::Open(Calling calling) {
 
 void SummonAltar::Hide() {
   Clear();
-  for (Node* part :
-       std::initializer_list<Node*>{m_pHeroButton, m_pBrownieButton, m_pWindow, m_pCircle, m_pFire}) {
-    part->Hide();
-  }
+  HideAll({m_pHeroButton, m_pBrownieButton, m_pWindow, m_pCircle, m_pFire});
 }
 
 void SummonAltar::StartSummonEffect(std::function<void()> finished) {
@@ -115,7 +112,7 @@ void SummonAltar::Present(const Summoned& summoned, Calling calling) {
 }
 
 void SummonAltar::Clear() {
-  for (Node* part : std::initializer_list<Node*>{m_pFigure, m_pBubble, m_pSpeech, m_pSign}) part->Hide();
+  HideAll({m_pFigure, m_pBubble, m_pSpeech, m_pSign});
   for (Sprite* badge : m_pBadges) badge->Hide();
 }
 
