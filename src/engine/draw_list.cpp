@@ -24,15 +24,9 @@ std::span<Quad> DrawList::Append(const Texture& texture, std::span<const Quad> q
 
 void DrawList::Add(const Texture& texture, const PixelRect& pixels, const Rect& area,
                    const Transform& toScreen, Color tint, Color outline) {
-  const Vec2 corner = toScreen.Apply(area.origin);
-  const Vec2 across = Vec2{toScreen.a, toScreen.b} * area.size.width;
-  const Vec2 up = Vec2{toScreen.c, toScreen.d} * area.size.height;
-  const float right = pixels.x + pixels.width;
-  const float bottom = pixels.y + pixels.height;
-  const auto vertex = [&](Vec2 position, Vec2 texel) { return Vertex{position, texel, tint, 255, outline}; };
-  Add(texture,
-      Quad{vertex(corner, {pixels.x, bottom}), vertex(corner + across, {right, bottom}),
-           vertex(corner + across + up, {right, pixels.y}), vertex(corner + up, {pixels.x, pixels.y})});
+  Quad quad = TexturedQuad(pixels, tint, outline);
+  QuadEdges::Of(area, toScreen).PlaceIn(quad, {});
+  Add(texture, quad);
 }
 
 void DrawList::Add(const Frame& frame, const Transform& toScreen, Color tint) {

@@ -23,6 +23,37 @@ struct Vertex {
 // Corners in order round the edge: the triangles are 0 1 2 and 0 2 3.
 using Quad = std::array<Vertex, 4>;
 
+// Where a quad's corners lie: the bottom left one, and the edges from it.
+struct QuadEdges {
+  Vec2 corner;
+  Vec2 across;
+  Vec2 up;
+
+  // Of `area` as `toScreen` places it.
+  static QuadEdges Of(const Rect& area, const Transform& toScreen) {
+    return {.corner = toScreen.Apply(area.origin),
+            .across = Vec2{toScreen.a, toScreen.b} * area.size.width,
+            .up = Vec2{toScreen.c, toScreen.d} * area.size.height};
+  }
+  // Puts the corners, moved by `offset`, into the quad in its order round the edge.
+  void PlaceIn(Quad& quad, Vec2 offset) const {
+    const Vec2 start = corner + offset;
+    quad[0].position = start;
+    quad[1].position = start + across;
+    quad[2].position = start + across + up;
+    quad[3].position = start + up;
+  }
+};
+
+// A quad that shows `pixels` of its texture, the right way up, before its corners are placed.
+inline Quad TexturedQuad(const PixelRect& pixels, Color tint, Color outline) {
+  const float right = pixels.x + pixels.width;
+  const float bottom = pixels.y + pixels.height;
+  const auto vertex = [&](Vec2 texel) { return Vertex{{}, texel, tint, 255, outline}; };
+  return {vertex({pixels.x, bottom}), vertex({right, bottom}), vertex({right, pixels.y}),
+          vertex({pixels.x, pixels.y})};
+}
+
 // A run of quads that one draw call can paint.
 struct Batch {
   const Texture* texture = nullptr;

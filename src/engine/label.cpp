@@ -145,15 +145,7 @@ void Label::Draw(DrawList& list, const Transform& toScreen) const {
   for (const Run& run : layout.runs) {
     const std::span<Quad> quads =
         list.Append(*run.page, std::span(layout.quads).subspan(run.first, run.count));
-    for (std::size_t i = 0; i < run.count; ++i) {
-      const Edges& edges = layout.edges[run.first + i];
-      const Vec2 corner = edges.corner + place;
-      Quad& quad = quads[i];
-      quad[0].position = corner;
-      quad[1].position = corner + edges.across;
-      quad[2].position = corner + edges.across + edges.up;
-      quad[3].position = corner + edges.up;
-    }
+    for (std::size_t i = 0; i < run.count; ++i) layout.edges[run.first + i].PlaceIn(quads[i], place);
   }
 }
 
@@ -179,15 +171,8 @@ void Label::MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUn
     if (!glyph.page) continue;
     const Rect area{letter.pen + glyph.area.origin * m_style.size,
                     {glyph.area.size.width * m_style.size, glyph.area.size.height * m_style.size}};
-    const PixelRect& pixels = glyph.pixels;
-    const float right = pixels.x + pixels.width;
-    const float bottom = pixels.y + pixels.height;
-    const auto vertex = [&](Vec2 texel) { return Vertex{{}, texel, m_style.color, 255, outline}; };
-    layout.quads.push_back({vertex({pixels.x, bottom}), vertex({right, bottom}), vertex({right, pixels.y}),
-                            vertex({pixels.x, pixels.y})});
-    layout.edges.push_back({.corner = linear.Apply(area.origin),
-                            .across = Vec2{linear.a, linear.b} * area.size.width,
-                            .up = Vec2{linear.c, linear.d} * area.size.height});
+    layout.quads.push_back(TexturedQuad(glyph.pixels, m_style.color, outline));
+    layout.edges.push_back(QuadEdges::Of(area, linear));
     if (layout.runs.empty() || layout.runs.back().page != glyph.page) {
       layout.runs.push_back({.page = glyph.page, .first = layout.quads.size() - 1, .count = 0});
     }

@@ -56,12 +56,6 @@ class Label : public Node {
     Vec2 pen;
     const Glyph* glyph;
   };
-  // Where a letter's quad lies once the label's scale and rotation are applied, before its place is added.
-  struct Edges {
-    Vec2 corner;  // The bottom left one.
-    Vec2 across;
-    Vec2 up;
-  };
   // Letters in a row whose glyphs share a page, and so one run of the draw list.
   struct Run {
     const Texture* page;
@@ -78,7 +72,7 @@ class Label : public Node {
     // The inked letters' quads, with all but their positions filled in, for a scale and rotation and the
     // screen's density.
     std::vector<Quad> quads;
-    std::vector<Edges> edges;
+    std::vector<QuadEdges> edges;  // Before the label's place is added.
     std::vector<Run> runs;
     std::optional<Transform> quadsMadeFor;
     float pixelsPerUnit = 0;
