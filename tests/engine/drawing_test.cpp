@@ -31,6 +31,24 @@ class Drawing : public Stage {
     }
     return area;
   }
+
+  // Every corner of the picture composed now: where it lies and what of its texture it shows.
+  using Corners = std::vector<std::tuple<float, float, float, float>>;
+  Corners ComposedCorners() {
+    Corners corners;
+    for (const Quad& quad : director.Compose().scene.Quads()) {
+      for (const Vertex& corner : quad) {
+        corners.emplace_back(corner.position.x, corner.position.y, corner.texel.x, corner.texel.y);
+      }
+    }
+    return corners;
+  }
+
+  // One change to the nodes under test, named for the failure message.
+  struct Change {
+    std::string_view what;
+    std::function<void()> make;
+  };
 };
 
 TEST_F(Drawing, ChildrenDrawByZOrderAndThenByOrderOfAdding) {
@@ -232,22 +250,16 @@ TEST_F(Drawing, ALabelThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
   const TextStyle style{.size = 20, .color = {255, 255, 0}, .outline = Color{0, 0, 80}};
   auto* label = layer->Add<Label>({.at = {100, 100}}, "ab c", style);
   const auto quads = [&] {
-    std::vector<std::tuple<float, float, float, float>> corners;
     for (const Quad& quad : director.Compose().scene.Quads()) {
       for (const Vertex& corner : quad) {
         EXPECT_TRUE(corner.tint == style.color && corner.outline == *style.outline && corner.alpha == 255);
-        corners.emplace_back(corner.position.x, corner.position.y, corner.texel.x, corner.texel.y);
       }
     }
-    return corners;
+    return ComposedCorners();
   };
   quads();
 
   Size box;
-  struct Change {
-    std::string_view what;
-    std::function<void()> make;
-  };
   const std::vector<Change> changes{
       {"moved",
        [&] {
@@ -284,27 +296,15 @@ TEST_F(Drawing, ALabelThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
   }
 }
 
-// A sprite draws from its own copy of its frame's piece and a bar keeps what of it is filled. Whatever has
-// changed since the last picture, each draws to the bit what a new one in its place would.
+// Whatever has changed about a sprite or a bar since the last picture, each draws to the bit what a new one
+// in its place would: a node that keeps anything of its drawing from one picture to the next must not show
+// it.
 TEST_F(Drawing, ASpriteOrBarThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
   using enum ProgressTimer::Shape;
   auto* sprite = layer->Add<Sprite>({.at = {100, 100}}, "a1.png");
   auto* bar = layer->Add<ProgressTimer>({.at = {300, 200}, .scale = 0.5f}, "a2.png", kBar, 40);
-  const auto quads = [&] {
-    std::vector<std::tuple<float, float, float, float>> corners;
-    for (const Quad& quad : director.Compose().scene.Quads()) {
-      for (const Vertex& corner : quad) {
-        corners.emplace_back(corner.position.x, corner.position.y, corner.texel.x, corner.texel.y);
-      }
-    }
-    return corners;
-  };
-  quads();
+  ComposedCorners();
 
-  struct Change {
-    std::string_view what;
-    std::function<void()> make;
-  };
   const std::vector<Change> changes{
       {"moved",
        [&] {
@@ -336,7 +336,7 @@ TEST_F(Drawing, ASpriteOrBarThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
   };
   for (const Change& change : changes) {
     change.make();
-    const auto kept = quads();
+    const auto kept = ComposedCorners();
     const Placement placement{.at = sprite->Position(), .rotation = sprite->Rotation()};
     auto* freshSprite = layer->Add<Sprite>(placement, sprite->CurrentFrame());
     freshSprite->SetScale(sprite->ScaleXY().x, sprite->ScaleXY().y);
@@ -345,7 +345,7 @@ TEST_F(Drawing, ASpriteOrBarThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
     freshBar->SetScale(bar->ScaleXY().x, bar->ScaleXY().y);
     sprite->Hide();
     bar->Hide();
-    EXPECT_EQ(kept, quads()) << change.what;
+    EXPECT_EQ(kept, ComposedCorners()) << change.what;
     EXPECT_FALSE(kept.empty());
     freshSprite->RemoveFromParent();
     freshBar->RemoveFromParent();
