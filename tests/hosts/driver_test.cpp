@@ -80,6 +80,21 @@ TEST_F(DriverTest, ExitsOnceTheGameHasQuit) {
   EXPECT_EQ(result.output, "{\"ok\":true}\n{\"ok\":true,\"ended\":true}\n");
 }
 
+// Whatever the first command is, it is answered with what the player would be told, and nothing is built to
+// look at.
+TEST_F(DriverTest, AnUnreadableSaveAnswersTheFirstCommandAndEndsTheDriver) {
+  std::filesystem::create_directory(SaveDir() / "Magic.txt");
+  for (const std::string_view command : {"look", "wait 100", "tap 5 5"}) {
+    const ShellResult result = Drive(Format("%s\nlook\n", command));
+    EXPECT_EQ(result.status, 1) << command << result.errors;
+    EXPECT_THAT(result.output, StartsWith(R"({"ok":false,"error":"Tavin can't read the saved game in )"))
+        << command;
+    EXPECT_THAT(result.output, HasSubstr("Magic.txt: it is a folder, not a file."));
+    EXPECT_THAT(result.output, testing::EndsWith("\"ended\":true}\n"));
+    EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+  }
+}
+
 TEST_F(DriverTest, TheSameScriptAndTimeGiveTheSameGame) {
   PrepareReturningPlayer();
   LaunchToTown();  // Leaves a town's files behind.

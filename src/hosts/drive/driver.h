@@ -78,7 +78,11 @@ class Driver : private engine::SilentAudio, private JavaPart {
     engine::Scene* scene = Engine().RunningScene();
     return scene ? scene->Layers() : std::vector<engine::Layer*>();
   }
-  std::vector<engine::Sighting> Look() { return Engine().RunningScene()->Look(); }
+  // Nothing before the first scene.
+  std::vector<engine::Sighting> Look() {
+    engine::Scene* scene = Engine().RunningScene();
+    return scene ? scene->Look() : std::vector<engine::Sighting>();
+  }
   // Since the last call.
   Happenings TakeHappenings();
 
