@@ -91,10 +91,12 @@ class FullDiskTest : public TownTest, public BattlePlayer {
     Tap(tab);
   }
 
+  // Only a summon that was saved shows whoever came, with their words.
   void Summon(std::string_view button) {
     Tap(button);
     TapOK();
     Wait(2'000);
+    EXPECT_EQ(Sees("talk.png"), !DiskRefusedAWrite());
   }
 
   static void GiveStones() {
