@@ -273,13 +273,20 @@ TEST_F(FullDiskTest, ARealPurchaseIsAlwaysCredited) {
   }
 }
 
-// Before the first scene the launch reads every file, and one that can't be read builds nothing.
+// Before the first scene the launch reads every file, and one that can't be read builds nothing and sends
+// nothing, though the player has signed in and the resources, which the town reads before the tiles, hold
+// a score to send.
 TEST_F(FullDiskTest, AnUnreadableFileAtLaunchBuildsNoScene) {
-  Start();
+  Start([] {
+    g_llTOTALAWAKEPOINT = 5;
+    SaveResourcefile();
+  });
   Kill();
   std::filesystem::remove(SaveDir() / "Tile.txt");
   std::filesystem::create_directory(SaveDir() / "Tile.txt");
   Launch();
+  Game().SignIn();
+  Wait(5'000);
   EXPECT_TRUE(Game().HasEnded());
   EXPECT_EQ(Game().SceneName(), "");
   EXPECT_THAT(TakeCalls(), testing::IsEmpty());
