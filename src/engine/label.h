@@ -49,6 +49,7 @@ class Label : public Node {
  protected:
   void Draw(DrawList& list, const Transform& toScreen) const override;
   std::optional<Sighting> Describe() const override;
+  void FetchDrawing() const override;
 
  private:
   struct Letter {
