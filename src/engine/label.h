@@ -72,9 +72,9 @@ class Label : public Node {
 
     // The inked letters' quads, with all but their positions filled in, for a scale and rotation and the
     // screen's density.
-    std::vector<Quad> quads;
-    std::vector<QuadEdges> edges;  // Before the label's place is added.
-    std::vector<Run> runs;
+    pool::Vector<Quad> quads;
+    pool::Vector<QuadEdges> edges;  // Before the label's place is added.
+    pool::Vector<Run> runs;
     std::optional<Transform> quadsMadeFor;
     float pixelsPerUnit = 0;
   };

@@ -48,7 +48,7 @@ std::vector<Layer*> Scene::Layers() const {
 // Visits every visible node in drawing order.
 template <typename Visitor>
 void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& clip, const Visitor& visit) {
-  const std::vector<Node*>& children = node.VisibleChildren();
+  const pool::Vector<Node*>& children = node.VisibleChildren();
   for (std::size_t i = 0; i < children.size(); ++i) {
     if (i + kFetchAhead < children.size()) FetchAhead(children[i + kFetchAhead]);
     if (i + kFetchPointeesAhead < children.size()) {
