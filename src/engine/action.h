@@ -25,6 +25,7 @@ class Node;
 class ActionBase {
  public:
   virtual ~ActionBase() = default;
+  // Beside the others of their size, in the engine's pool.
   static void* operator new(std::size_t bytes) { return pool::Allocate(bytes); }
   static void operator delete(void* block, std::size_t bytes) noexcept { pool::Free(block, bytes); }
   // Also starts it over, for a repeat.

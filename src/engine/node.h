@@ -51,6 +51,7 @@ class Node {
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
   virtual ~Node();
+  // Beside the others of their size, in the engine's pool.
   static void* operator new(std::size_t bytes) { return pool::Allocate(bytes); }
   static void operator delete(void* block, std::size_t bytes) noexcept { pool::Free(block, bytes); }
 
