@@ -16,6 +16,7 @@
 
 #include "engine/assets.h"
 #include "engine/geometry.h"
+#include "engine/pool.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ class Node;
 class ActionBase {
  public:
   virtual ~ActionBase() = default;
+  // Beside the others of their size, in the engine's pool.
+  static void* operator new(std::size_t bytes) { return pool::Allocate(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept { pool::Free(block, bytes); }
   // Also starts it over, for a repeat.
   virtual void Start(Node& node) = 0;
   // Once the action is over, returns the part of `seconds` that it didn't need. `stopped` turns true when a

@@ -149,6 +149,12 @@ void Label::Draw(DrawList& list, const Transform& toScreen) const {
   }
 }
 
+void Label::FetchDrawing() const {
+  __builtin_prefetch(m_layout.runs.data());
+  __builtin_prefetch(m_layout.quads.data());
+  __builtin_prefetch(m_layout.edges.data());
+}
+
 void Label::MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUnit) const {
   layout.quadsMadeFor = linear;
   layout.pixelsPerUnit = pixelsPerUnit;

@@ -49,6 +49,7 @@ class Label : public Node {
  protected:
   void Draw(DrawList& list, const Transform& toScreen) const override;
   std::optional<Sighting> Describe() const override;
+  void FetchDrawing() const override;
 
  private:
   struct Letter {
@@ -71,9 +72,9 @@ class Label : public Node {
 
     // The inked letters' quads, with all but their positions filled in, for a scale and rotation and the
     // screen's density.
-    std::vector<Quad> quads;
-    std::vector<QuadEdges> edges;  // Before the label's place is added.
-    std::vector<Run> runs;
+    pool::Vector<Quad> quads;
+    pool::Vector<QuadEdges> edges;  // Before the label's place is added.
+    pool::Vector<Run> runs;
     std::optional<Transform> quadsMadeFor;
     float pixelsPerUnit = 0;
   };

@@ -60,7 +60,7 @@ void Node::SetScene(Scene* scene) {
 // Hidden children are left out, so that thousands of them cost nothing to sort. The list is kept from one
 // picture to the next: when only z-orders have changed, as when units walk, it is still nearly in order,
 // and one pass of insertions puts it right.
-const std::vector<Node*>& Node::VisibleChildren() const {
+const pool::Vector<Node*>& Node::VisibleChildren() const {
   const auto drawnFirst = [](const Node* a, const Node* b) {
     return a->m_z != b->m_z ? a->m_z < b->m_z : a->m_addedAt < b->m_addedAt;
   };

@@ -16,6 +16,7 @@
 
 #include "engine/action.h"
 #include "engine/geometry.h"
+#include "engine/pool.h"
 
 namespace engine {
 
@@ -50,6 +51,9 @@ class Node {
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
   virtual ~Node();
+  // Beside the others of their size, in the engine's pool.
+  static void* operator new(std::size_t bytes) { return pool::Allocate(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept { pool::Free(block, bytes); }
 
   // Children. The pointer that Add returns is never null and is good until the child is removed.
   template <typename T, typename... Args>
@@ -114,6 +118,8 @@ class Node {
   virtual std::optional<Sighting> Describe() const { return std::nullopt; }
   // Whether children show, and take touches, only within the content size.
   virtual bool ClipsChildren() const { return false; }
+  // Asks the processor for what Draw will read beyond the node itself, a few nodes before it is drawn.
+  virtual void FetchDrawing() const {}
 
  private:
   friend class Scene;
@@ -126,7 +132,7 @@ class Node {
   void Adopt(std::unique_ptr<Node> child, const Placement& placement);
   void Discard(std::unique_ptr<Node> child);
   void SetScene(Scene* scene);
-  const std::vector<Node*>& VisibleChildren() const;
+  const pool::Vector<Node*>& VisibleChildren() const;
 
   void StartTask(Action action, bool scheduled);
   void StopTasks(bool scheduled);
@@ -149,8 +155,8 @@ class Node {
   Node* m_parent = nullptr;
   Scene* m_scene = nullptr;
   std::vector<std::unique_ptr<Node>> m_children;
-  mutable std::vector<Node*> m_visibleChildren;
-  std::vector<Task> m_tasks;
+  mutable pool::Vector<Node*> m_visibleChildren;
+  pool::Vector<Task> m_tasks;
 };
 
 }  // namespace engine

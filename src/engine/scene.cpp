@@ -15,12 +15,15 @@ using Clip = std::optional<Rect>;
 // the ones before them are drawn or stepped, not one after another.
 constexpr std::size_t kFetchAhead = 6;
 
-void FetchAhead(const Node* node) {
-  const char* bytes = reinterpret_cast<const char*>(node);
+void FetchAhead(const void* object) {
+  const char* bytes = static_cast<const char*>(object);
   __builtin_prefetch(bytes);
   __builtin_prefetch(bytes + 64);
   __builtin_prefetch(bytes + 128);
 }
+
+// Half way there, a node has arrived, and what it points at can be asked for.
+constexpr std::size_t kFetchPointeesAhead = kFetchAhead / 2;
 
 Rect Overlap(const Rect& a, const Rect& b) {
   const Vec2 low{std::max(a.Left(), b.Left()), std::max(a.Bottom(), b.Bottom())};
@@ -45,9 +48,14 @@ std::vector<Layer*> Scene::Layers() const {
 // Visits every visible node in drawing order.
 template <typename Visitor>
 void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& clip, const Visitor& visit) {
-  const std::vector<Node*>& children = node.VisibleChildren();
+  const pool::Vector<Node*>& children = node.VisibleChildren();
   for (std::size_t i = 0; i < children.size(); ++i) {
     if (i + kFetchAhead < children.size()) FetchAhead(children[i + kFetchAhead]);
+    if (i + kFetchPointeesAhead < children.size()) {
+      const Node* coming = children[i + kFetchPointeesAhead];
+      if (!coming->m_visibleChildren.empty()) __builtin_prefetch(coming->m_visibleChildren.data());
+      coming->FetchDrawing();
+    }
     Node* child = children[i];
     const Transform toScreen = parentToScreen * child->ToParent();
     visit(*child, toScreen, clip);
@@ -111,6 +119,12 @@ void Scene::Step(float seconds) {
   for (const Node* node : m_busy) m_dueTasks.push_back(node ? node->m_tasks.size() : 0);
   for (std::size_t i = 0; i < m_dueTasks.size() && !m_frozen; ++i) {
     if (i + kFetchAhead < m_busy.size() && m_busy[i + kFetchAhead]) FetchAhead(m_busy[i + kFetchAhead]);
+    if (i + kFetchPointeesAhead < m_busy.size() && m_busy[i + kFetchPointeesAhead]) {
+      __builtin_prefetch(m_busy[i + kFetchPointeesAhead]->m_tasks.data());
+    }
+    if (i + 1 < m_busy.size() && m_busy[i + 1]) {
+      for (const Node::Task& task : m_busy[i + 1]->m_tasks) __builtin_prefetch(task.action.get());
+    }
     if (m_busy[i]) m_busy[i]->StepTasks(seconds, m_dueTasks[i]);
   }
   for (std::size_t i = 0; i < m_updating.size() && !m_frozen; ++i) {

@@ -1,4 +1,4 @@
-// Every block allocated through operator new, counted while it lives.
+// Every block allocated through operator new, counted while it lives, with the engine's pooled blocks.
 #include "live_blocks.h"
 
 #include <malloc.h>
@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include "engine/pool.h"
 
 namespace tavin {
 namespace {
@@ -36,7 +38,11 @@ void Free(void* block) {
 
 }  // namespace
 
-LiveBlocks CountLiveBlocks() { return {g_blocks.load(), g_bytes.load()}; }
+LiveBlocks CountLiveBlocks() {
+  const engine::pool::Use pooled = engine::pool::InUse();
+  return {g_blocks.load() + static_cast<long>(pooled.blocks),
+          g_bytes.load() + static_cast<long>(pooled.bytes)};
+}
 
 }  // namespace tavin
 

@@ -8,7 +8,7 @@ struct LiveBlocks {
   long bytes = 0;
 };
 
-// Of those allocated through operator new in this program.
+// Of those allocated through operator new in this program, and of those that the engine pools.
 LiveBlocks CountLiveBlocks();
 
 }  // namespace tavin

@@ -1,0 +1,99 @@
+#include "engine/pool.h"
+
+#include <array>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <utility>
+
+namespace engine::pool {
+namespace {
+
+// Under the address sanitizer every block comes from the general heap, so that a use after freeing is found.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLargest = 1024;  // Larger blocks come from the general heap.
+constexpr std::size_t kChunkBytes = 256 * 1024;
+
+bool IsPooled(std::size_t bytes) { return kPooled && bytes > 0 && bytes <= kLargest; }
+
+// Each size of block has chunks of its own, so that blocks of a kind, such as the sprites or the labels of an
+// army, lie side by side, in the order in which they were made. A freed block waits in its size's list for
+// the next block of that size.
+class Pool {
+ public:
+  void* Allocate(std::size_t bytes) {
+    const std::lock_guard lock(m_mutex);
+    const std::size_t index = Index(bytes);
+    m_inUse.blocks += 1;
+    m_inUse.bytes += Rounded(index);
+    Size& size = m_sizes[index];
+    if (FreeBlock* block = size.free) {
+      size.free = block->next;
+      return block;
+    }
+    if (size.next + Rounded(index) > size.end) {
+      // Never given back: blocks may still be freed as the program ends.
+      size.next = static_cast<char*>(std::aligned_alloc(kGrain, kChunkBytes));
+      if (!size.next) throw std::bad_alloc();
+      size.end = size.next + kChunkBytes;
+    }
+    return std::exchange(size.next, size.next + Rounded(index));
+  }
+
+  void Free(void* block, std::size_t bytes) {
+    const std::lock_guard lock(m_mutex);
+    const std::size_t index = Index(bytes);
+    m_inUse.blocks -= 1;
+    m_inUse.bytes -= Rounded(index);
+    m_sizes[index].free = new (block) FreeBlock{m_sizes[index].free};
+  }
+
+  Use InUse() {
+    const std::lock_guard lock(m_mutex);
+    return m_inUse;
+  }
+
+ private:
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  struct Size {
+    FreeBlock* free = nullptr;
+    char* next = nullptr;  // In its newest chunk.
+    char* end = nullptr;
+  };
+
+  static std::size_t Index(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
+  static std::size_t Rounded(std::size_t index) { return (index + 1) * kGrain; }
+
+  std::mutex m_mutex;
+  std::array<Size, kLargest / kGrain> m_sizes;
+  Use m_inUse;
+};
+
+Pool& ThePool() {
+  static Pool* pool = new Pool;  // Never destroyed, for the same reason.
+  return *pool;
+}
+
+}  // namespace
+
+void* Allocate(std::size_t bytes) {
+  return IsPooled(bytes) ? ThePool().Allocate(bytes) : ::operator new(bytes);
+}
+
+void Free(void* block, std::size_t bytes) noexcept {
+  if (!block) return;
+  if (IsPooled(bytes)) return ThePool().Free(block, bytes);
+  ::operator delete(block);
+}
+
+Use InUse() { return kPooled ? ThePool().InUse() : Use{}; }
+
+}  // namespace engine::pool
