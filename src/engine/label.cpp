@@ -145,14 +145,15 @@ void Label::Draw(DrawList& list, const Transform& toScreen) const {
   for (const Run& run : layout.runs) {
     const std::span<Quad> quads =
         list.Append(*run.page, std::span(layout.quads).subspan(run.first, run.count));
-    for (std::size_t i = 0; i < run.count; ++i) layout.edges[run.first + i].PlaceIn(quads[i], place);
+    for (Quad& quad : quads) {
+      for (Vertex& corner : quad) corner.position += place;
+    }
   }
 }
 
 void Label::FetchDrawing() const {
   __builtin_prefetch(m_layout.runs.data());
   __builtin_prefetch(m_layout.quads.data());
-  __builtin_prefetch(m_layout.edges.data());
 }
 
 void Label::MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUnit) const {
@@ -168,7 +169,6 @@ void Label::MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUn
   }
 
   layout.quads.clear();
-  layout.edges.clear();
   layout.runs.clear();
   // The glyph of a letter without an outline has none to colour.
   const Color outline = m_style.outline.value_or(m_style.color);
@@ -177,8 +177,8 @@ void Label::MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUn
     if (!glyph.page) continue;
     const Rect area{letter.pen + glyph.area.origin * m_style.size,
                     {glyph.area.size.width * m_style.size, glyph.area.size.height * m_style.size}};
-    layout.quads.push_back(TexturedQuad(glyph.pixels, m_style.color, outline));
-    layout.edges.push_back(QuadEdges::Of(area, linear));
+    QuadEdges::Of(area, linear)
+        .PlaceIn(layout.quads.emplace_back(TexturedQuad(glyph.pixels, m_style.color, outline)), {});
     if (layout.runs.empty() || layout.runs.back().page != glyph.page) {
       layout.runs.push_back({.page = glyph.page, .first = layout.quads.size() - 1, .count = 0});
     }

@@ -70,10 +70,9 @@ class Label : public Node {
     int emPixels = 0;  // The size at which the letters' glyphs were fetched.
     bool stale = true;
 
-    // The inked letters' quads, with all but their positions filled in, for a scale and rotation and the
-    // screen's density.
+    // The inked letters' quads, for a scale and rotation and the screen's density, placed as if the label
+    // stood at the origin: drawing adds its place.
     pool::Vector<Quad> quads;
-    pool::Vector<QuadEdges> edges;  // Before the label's place is added.
     pool::Vector<Run> runs;
     std::optional<Transform> quadsMadeFor;
     float pixelsPerUnit = 0;

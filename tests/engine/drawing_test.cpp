@@ -244,6 +244,24 @@ TEST_F(Drawing, AnOutlinedLetterIsOneQuadWhoseGlyphHoldsTheLetterOverItsOutline)
   for (int letter = 3; letter < 5; ++letter) EXPECT_EQ(at(list.Quads()[letter], 1, 1), std::pair(255, 0));
 }
 
+// A turned label's letters, moved with it, stand where its new place puts them.
+TEST_F(Drawing, ALabelsLettersGoWhereItGoes) {
+  auto* label = layer->Add<Label>({.rotation = 30}, "ab c", TextStyle{.size = 20});
+  const Corners before = ComposedCorners();
+  const Vec2 offset{300.5f, -40.25f};
+  label->SetPosition(offset);
+  const Corners after = ComposedCorners();
+  ASSERT_EQ(after.size(), before.size());
+  ASSERT_FALSE(after.empty());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const auto [x, y, u, v] = after[i];
+    const auto [x0, y0, u0, v0] = before[i];
+    EXPECT_NEAR(x, x0 + offset.x, 1e-3) << i;
+    EXPECT_NEAR(y, y0 + offset.y, 1e-3) << i;
+    EXPECT_EQ(std::pair(u, v), std::pair(u0, v0)) << i;
+  }
+}
+
 // A label keeps its letters' quads from one picture to the next. Whatever has changed since, it draws to the
 // bit what a new label in its place would.
 TEST_F(Drawing, ALabelThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
