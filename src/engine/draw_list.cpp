@@ -25,7 +25,7 @@ std::span<Quad> DrawList::Append(const Texture& texture, std::span<const Quad> q
 void DrawList::Add(const Texture& texture, const PixelRect& pixels, const Rect& area,
                    const Transform& toScreen, Color tint, Color outline) {
   Quad quad = TexturedQuad(pixels, tint, outline);
-  QuadEdges::Of(area, toScreen).PlaceIn(quad, {});
+  QuadEdges::Of(area, toScreen).PlaceIn(quad);
   Add(texture, quad);
 }
 

@@ -35,13 +35,12 @@ struct QuadEdges {
             .across = Vec2{toScreen.a, toScreen.b} * area.size.width,
             .up = Vec2{toScreen.c, toScreen.d} * area.size.height};
   }
-  // Puts the corners, moved by `offset`, into the quad in its order round the edge.
-  void PlaceIn(Quad& quad, Vec2 offset) const {
-    const Vec2 start = corner + offset;
-    quad[0].position = start;
-    quad[1].position = start + across;
-    quad[2].position = start + across + up;
-    quad[3].position = start + up;
+  // Puts the corners into the quad in its order round the edge.
+  void PlaceIn(Quad& quad) const {
+    quad[0].position = corner;
+    quad[1].position = corner + across;
+    quad[2].position = corner + across + up;
+    quad[3].position = corner + up;
   }
 };
 

@@ -178,7 +178,7 @@ void Label::MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUn
     const Rect area{letter.pen + glyph.area.origin * m_style.size,
                     {glyph.area.size.width * m_style.size, glyph.area.size.height * m_style.size}};
     QuadEdges::Of(area, linear)
-        .PlaceIn(layout.quads.emplace_back(TexturedQuad(glyph.pixels, m_style.color, outline)), {});
+        .PlaceIn(layout.quads.emplace_back(TexturedQuad(glyph.pixels, m_style.color, outline)));
     if (layout.runs.empty() || layout.runs.back().page != glyph.page) {
       layout.runs.push_back({.page = glyph.page, .first = layout.quads.size() - 1, .count = 0});
     }

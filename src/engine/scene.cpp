@@ -24,6 +24,8 @@ void FetchAhead(const void* object) {
 
 // Half way there, a node has arrived, and what it points at can be asked for.
 constexpr std::size_t kFetchPointeesAhead = kFetchAhead / 2;
+// A busy node's actions, once its list of tasks has arrived too.
+constexpr std::size_t kFetchActionsAhead = 1;
 
 Rect Overlap(const Rect& a, const Rect& b) {
   const Vec2 low{std::max(a.Left(), b.Left()), std::max(a.Bottom(), b.Bottom())};
@@ -122,8 +124,9 @@ void Scene::Step(float seconds) {
     if (i + kFetchPointeesAhead < m_busy.size() && m_busy[i + kFetchPointeesAhead]) {
       __builtin_prefetch(m_busy[i + kFetchPointeesAhead]->m_tasks.data());
     }
-    if (i + 1 < m_busy.size() && m_busy[i + 1]) {
-      for (const Node::Task& task : m_busy[i + 1]->m_tasks) __builtin_prefetch(task.action.get());
+    if (i + kFetchActionsAhead < m_busy.size() && m_busy[i + kFetchActionsAhead]) {
+      for (const Node::Task& task : m_busy[i + kFetchActionsAhead]->m_tasks)
+        __builtin_prefetch(task.action.get());
     }
     if (m_busy[i]) m_busy[i]->StepTasks(seconds, m_dueTasks[i]);
   }
