@@ -14,12 +14,14 @@ void DrawList::Add(const Texture& texture, const Quad& quad) {
   m_quads.push_back(quad);
 }
 
-std::span<Quad> DrawList::Append(const Texture& texture, std::span<const Quad> quads) {
+void DrawList::Append(const Texture& texture, std::span<const Quad> quads, Vec2 offset) {
   StartRun(texture);
   m_batches.back().quadCount += quads.size();
-  const std::size_t first = m_quads.size();
-  m_quads.insert(m_quads.end(), quads.begin(), quads.end());
-  return std::span(m_quads).subspan(first);
+  // Moved as they are copied, while each is at hand.
+  for (const Quad& quad : quads) {
+    Quad& moved = m_quads.emplace_back(quad);
+    for (Vertex& corner : moved) corner.position += offset;
+  }
 }
 
 void DrawList::Add(const Texture& texture, const PixelRect& pixels, const Rect& area,

@@ -66,8 +66,8 @@ class DrawList {
   void Clear();
 
   void Add(const Texture& texture, const Quad& quad);
-  // Copies quads of one texture, and hands the copies back to be placed.
-  std::span<Quad> Append(const Texture& texture, std::span<const Quad> quads);
+  // Copies quads of one texture, each moved by `offset`.
+  void Append(const Texture& texture, std::span<const Quad> quads, Vec2 offset);
   // Stretches `pixels` over `area`, which `toScreen` places.
   void Add(const Texture& texture, const PixelRect& pixels, const Rect& area, const Transform& toScreen,
            Color tint = {}, Color outline = {});

@@ -143,11 +143,7 @@ void Label::Draw(DrawList& list, const Transform& toScreen) const {
 
   const Vec2 place{toScreen.tx, toScreen.ty};
   for (const Run& run : layout.runs) {
-    const std::span<Quad> quads =
-        list.Append(*run.page, std::span(layout.quads).subspan(run.first, run.count));
-    for (Quad& quad : quads) {
-      for (Vertex& corner : quad) corner.position += place;
-    }
+    list.Append(*run.page, std::span(layout.quads).subspan(run.first, run.count), place);
   }
 }
 
