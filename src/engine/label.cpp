@@ -130,7 +130,7 @@ Label::Layout& Label::LayOut() const {
 }
 
 // The letters' quads depend only on the text and on the label's scale and rotation on the screen, so a label
-// that only moves adds its place to each corner, as the transform would: the picture is the same to the bit.
+// that only moves adds its place to each corner. Kept or made anew, its quads are the same to the bit.
 void Label::Draw(DrawList& list, const Transform& toScreen) const {
   Layout& layout = CurrentLayout();
   const Transform linear{.a = toScreen.a, .b = toScreen.b, .c = toScreen.c, .d = toScreen.d};
