@@ -20,16 +20,6 @@ Rect Transform::Apply(const Rect& rect) const {
           {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)}};
 }
 
-Transform Transform::operator*(const Transform& inner) const {
-  const Vec2 origin = Apply(Vec2{inner.tx, inner.ty});
-  return {a * inner.a + c * inner.b,
-          b * inner.a + d * inner.b,
-          a * inner.c + c * inner.d,
-          b * inner.c + d * inner.d,
-          origin.x,
-          origin.y};
-}
-
 Transform Transform::Inverse() const {
   const float determinant = a * d - b * c;
   if (determinant == 0) return {};

@@ -74,8 +74,16 @@ struct Transform {
   constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // The upright box around the transformed rectangle.
   Rect Apply(const Rect& rect) const;
-  // Applies `inner` first, then this.
-  Transform operator*(const Transform& inner) const;
+  // Applies `inner` first, then this. Every node that is drawn takes one, so it is built in where it is used.
+  constexpr Transform operator*(const Transform& inner) const {
+    const Vec2 origin = Apply(Vec2{inner.tx, inner.ty});
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
+  }
   Transform Inverse() const;
 };
 

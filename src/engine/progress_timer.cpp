@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
-#include <vector>
 
 #include "engine/draw_list.h"
 
@@ -16,18 +15,27 @@ Vec2 Ray(float turns, Size size) {
   return {std::sin(radians) * size.width, std::cos(radians) * size.height};
 }
 
-// The corners of what is left of `box` when all that lies clockwise of the ray is cut away.
-std::vector<Vec2> CutAlong(const Rect& box, Vec2 centre, Vec2 ray) {
+// The corners of what is left of `box` when all that lies clockwise of the ray is cut away: a line cuts a
+// convex quadrilateral into pieces of at most five corners, which are kept on the stack: the skill buttons
+// sweep every frame.
+struct Outline {
+  std::array<Vec2, 5> corners;
+  std::size_t size = 0;
+};
+
+Outline CutAlong(const Rect& box, Vec2 centre, Vec2 ray) {
   const std::array<Vec2, 4> corners{
       {box.origin, {box.Right(), box.Bottom()}, {box.Right(), box.Top()}, {box.Left(), box.Top()}}};
   const auto depth = [&](Vec2 p) { return ray.x * (p.y - centre.y) - ray.y * (p.x - centre.x); };
-  std::vector<Vec2> kept;
+  Outline kept;
+  const auto keep = [&](Vec2 corner) {
+    if (kept.size < kept.corners.size()) kept.corners[kept.size++] = corner;
+  };
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec2 from = corners[i];
     const Vec2 to = corners[(i + 1) % corners.size()];
-    if (depth(from) >= 0) kept.push_back(from);
-    if (depth(from) * depth(to) < 0)
-      kept.push_back(from + (to - from) * (depth(from) / (depth(from) - depth(to))));
+    if (depth(from) >= 0) keep(from);
+    if (depth(from) * depth(to) < 0) keep(from + (to - from) * (depth(from) / (depth(from) - depth(to))));
   }
   return kept;
 }
@@ -62,12 +70,12 @@ void ProgressTimer::DrawSweep(const Piece& piece, DrawList& list, const Transfor
   for (std::size_t quarter = 0; quarter < swept * quarters.size(); ++quarter) {
     const auto box = Rect{quarters[quarter], {centre.x, centre.y}}.Overlap(piece.area);
     if (!box) continue;
-    const auto outline = CutAlong(*box, centre, Ray(std::min(swept, (quarter + 1) * 0.25f), frame.size));
+    const Outline outline = CutAlong(*box, centre, Ray(std::min(swept, (quarter + 1) * 0.25f), frame.size));
     const auto vertex = [&](std::size_t index) {
-      const Vec2 point = outline[std::min(index, outline.size() - 1)];
+      const Vec2 point = outline.corners[std::min(index, outline.size - 1)];
       return Vertex{toScreen.Apply(point), piece.TexelAt(point), Color{}};
     };
-    for (std::size_t i = 1; i + 1 < outline.size(); i += 2) {
+    for (std::size_t i = 1; i + 1 < outline.size; i += 2) {
       list.Add(*piece.texture, Quad{vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)});
     }
   }
