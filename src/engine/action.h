@@ -7,11 +7,16 @@
 // start actions, remove nodes or replace the scene.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <concepts>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "engine/assets.h"
@@ -21,9 +26,15 @@
 namespace engine {
 
 class Node;
+class ProgressTimer;
+class Sprite;
 
 class ActionBase {
  public:
+  ActionBase() = default;
+  // Moved only while it is built, before it runs.
+  ActionBase(ActionBase&&) = default;
+  ActionBase& operator=(ActionBase&&) = delete;
   virtual ~ActionBase() = default;
   // Beside the others of their size, in the engine's pool.
   static void* operator new(std::size_t bytes) { return pool::Allocate(bytes); }
@@ -37,37 +48,129 @@ class ActionBase {
  private:
   friend class Node;
 
-  // Whether the node that runs it has stopped it. It lives in the action, which never moves, so that it
-  // stays good while a callback starts further actions on the node.
+  // Whether the node that runs it has stopped it. It lives in the action, which never moves once it runs, so
+  // that it stays good while a callback starts further actions on the node.
   bool m_stopped = false;
 };
 
-using Action = std::unique_ptr<ActionBase>;
+// An action of any kind, as a node runs it. The builders below make actions by value, a sequence or a repeat
+// holding the actions in it, so that whatever an action is made of becomes one block when it turns into an
+// Action: a frame that steps hundreds of them reads each from one place.
+class Action {
+ public:
+  Action() = default;
+  template <std::derived_from<ActionBase> Kind>
+  Action(Kind action)  // NOLINT: any action is an Action.
+      : m_action(std::make_unique<Kind>(std::move(action))) {}
 
-// A move ends exactly on its target, unless something else moved the node meanwhile.
-Action MoveTo(float seconds, Vec2 target);
-Action MoveBy(float seconds, Vec2 offset);
-// A cubic curve; all three points are offsets from where the node stands.
-Action BezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
-// Turns the short way round.
-Action RotateTo(float seconds, float degrees);
-Action ScaleTo(float seconds, float scale);
-Action ScaleTo(float seconds, float scaleX, float scaleY);
-// For a Sprite, which keeps the last frame. Missing frames take their time and show the one before.
-Action Animate(FrameList frames, float secondsPerFrame);
-// The same with a list that outlives the action, such as an effect's, which is then not copied:
-// Animate(std::cref(effect.frames), 0.1f).
-Action Animate(std::reference_wrapper<const FrameList> frames, float secondsPerFrame);
-// For a ProgressTimer.
-Action ProgressTo(float seconds, float percent);
-Action Delay(float seconds);
+  ActionBase* get() const { return m_action.get(); }
+  ActionBase* operator->() const { return m_action.get(); }
+  ActionBase& operator*() const { return *m_action; }
+  explicit operator bool() const { return m_action != nullptr; }
 
-Action RepeatForever(Action action);
+ private:
+  std::unique_ptr<ActionBase> m_action;
+};
 
 namespace detail {
 
-// A few actions are started for every hit in a battle, so each of these is one allocation: the callable and
-// the list live in the action itself.
+// An action of fixed length, told how far along it is. By itself, a delay.
+class Interval : public ActionBase {
+ public:
+  explicit Interval(float seconds) : m_seconds(std::max(seconds, 0.0f)) {}
+
+  void Start(Node& node) final;
+  std::optional<float> Step(Node& node, float seconds, const bool& stopped) final;
+
+ private:
+  virtual void Begin(Node&) {}
+  virtual void Apply(Node&, float /*progress*/) {}
+
+  double m_seconds;
+  double m_elapsed = 0;
+};
+
+// Follows a path from where the node stands. Whatever else moves the node shifts the path along.
+class Move final : public Interval {
+ public:
+  struct Path {
+    Vec2 end;
+    bool relative = true;
+    std::optional<std::pair<Vec2, Vec2>> controls = {};
+  };
+
+  Move(float seconds, const Path& path) : Interval(seconds), m_path(path) {}
+
+ private:
+  void Begin(Node& node) override;
+  void Apply(Node& node, float progress) override;
+  Vec2 Offset(float t) const;
+
+  Path m_path;
+  Vec2 m_start, m_target, m_last;
+};
+
+class Rotate final : public Interval {
+ public:
+  Rotate(float seconds, float degrees) : Interval(seconds), m_target(degrees) {}
+
+ private:
+  void Begin(Node& node) override;
+  void Apply(Node& node, float progress) override;
+
+  float m_target;
+  float m_turn = 0;
+};
+
+class Rescale final : public Interval {
+ public:
+  Rescale(float seconds, Vec2 target) : Interval(seconds), m_target(target) {}
+
+ private:
+  void Begin(Node& node) override;
+  void Apply(Node& node, float progress) override;
+
+  Vec2 m_target, m_change;
+};
+
+class Progress final : public Interval {
+ public:
+  Progress(float seconds, float percent) : Interval(seconds), m_target(percent) {}
+
+ private:
+  void Begin(Node& node) override;
+  void Apply(Node& node, float progress) override;
+
+  ProgressTimer* m_timer = nullptr;
+  float m_target;
+  float m_change = 0;
+};
+
+// Shows frames of a list that outlives it, such as an effect's.
+class Animation : public Interval {
+ public:
+  Animation(std::span<const Frame* const> frames, float secondsPerFrame)
+      : Interval(secondsPerFrame * static_cast<float>(frames.size())), m_frames(frames) {}
+
+ private:
+  void Begin(Node& node) final;
+  void Apply(Node& node, float progress) final;
+
+  std::span<const Frame* const> m_frames;
+  Sprite* m_sprite = nullptr;
+  std::size_t m_shown = 0;
+};
+
+// An animation that keeps its own copy of the list.
+class OwnAnimation final : public Animation {
+ public:
+  OwnAnimation(FrameList frames, float secondsPerFrame)
+      : Animation(frames, secondsPerFrame), m_list(std::move(frames)) {}
+
+ private:
+  FrameList m_list;  // Moving a vector leaves its elements where they were, so the span still sees them.
+};
+
 template <typename Callable>
 class CallbackOf final : public ActionBase {
  public:
@@ -83,13 +186,48 @@ class CallbackOf final : public ActionBase {
   Callable m_callback;
 };
 
+// What a sequence, a spawn or a repeat holds: an action of a known kind, or an Action.
+template <typename Part>
+ActionBase& AsBase(Part& part) {
+  if constexpr (std::is_same_v<Part, Action>) {
+    return *part;
+  } else {
+    return part;
+  }
+}
+
+template <typename Part>
+concept ActionPart = std::derived_from<Part, ActionBase> || std::is_same_v<Part, Action>;
+
+// The parts of a sequence or a spawn, in order.
+template <ActionPart... Parts>
+class PartsOf {
+ public:
+  explicit PartsOf(Parts... parts) : m_parts(std::move(parts)...) {}
+
+  static constexpr std::size_t kCount = sizeof...(Parts);
+
+  ActionBase& At(std::size_t index) { return At(index, std::index_sequence_for<Parts...>{}); }
+
+ private:
+  template <std::size_t... Indices>
+  ActionBase& At(std::size_t index, std::index_sequence<Indices...> /*indices*/) {
+    ActionBase* found = nullptr;
+    ((Indices == index ? (found = &AsBase(std::get<Indices>(m_parts))) : nullptr), ...);
+    return *found;
+  }
+
+  std::tuple<Parts...> m_parts;
+};
+
 class Chain : public ActionBase {
  public:
   void Start(Node& node) override;
   std::optional<float> Step(Node& node, float seconds, const bool& stopped) override;
 
  private:
-  virtual std::span<Action> Actions() = 0;
+  virtual std::size_t Count() const = 0;
+  virtual ActionBase& Part(std::size_t index) = 0;
 
   std::size_t m_current = 0;
 };
@@ -100,55 +238,102 @@ class Together : public ActionBase {
   std::optional<float> Step(Node& node, float seconds, const bool& stopped) override;
 
  private:
-  virtual std::span<Action> Actions() = 0;
+  virtual std::size_t Count() const = 0;
+  virtual ActionBase& Part(std::size_t index) = 0;
   // Which of them are over.
   virtual std::span<bool> Over() = 0;
 };
 
-template <std::size_t N>
-class ChainOf final : public Chain {
+class Forever : public ActionBase {
  public:
-  explicit ChainOf(std::array<Action, N> actions) : m_actions(std::move(actions)) {}
+  void Start(Node& node) override;
+  // At most one round ends in a frame, so an action that takes no time can't hang the game.
+  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override;
 
  private:
-  std::span<Action> Actions() override { return m_actions; }
+  virtual ActionBase& Repeated() = 0;
 
-  std::array<Action, N> m_actions;
+  float m_carried = 0;
 };
 
-template <std::size_t N>
-class TogetherOf final : public Together {
+template <ActionPart... Parts>
+class ChainOf final : public Chain {
  public:
-  explicit TogetherOf(std::array<Action, N> actions) : m_actions(std::move(actions)) {}
+  explicit ChainOf(Parts... parts) : m_parts(std::move(parts)...) {}
 
  private:
-  std::span<Action> Actions() override { return m_actions; }
+  std::size_t Count() const override { return sizeof...(Parts); }
+  ActionBase& Part(std::size_t index) override { return m_parts.At(index); }
+
+  PartsOf<Parts...> m_parts;
+};
+
+template <ActionPart... Parts>
+class TogetherOf final : public Together {
+ public:
+  explicit TogetherOf(Parts... parts) : m_parts(std::move(parts)...) {}
+
+ private:
+  std::size_t Count() const override { return sizeof...(Parts); }
+  ActionBase& Part(std::size_t index) override { return m_parts.At(index); }
   std::span<bool> Over() override { return m_over; }
 
-  std::array<Action, N> m_actions;
-  std::array<bool, N> m_over{};
+  PartsOf<Parts...> m_parts;
+  std::array<bool, sizeof...(Parts)> m_over{};
+};
+
+template <ActionPart Part>
+class ForeverOf final : public Forever {
+ public:
+  explicit ForeverOf(Part part) : m_part(std::move(part)) {}
+
+ private:
+  ActionBase& Repeated() override { return AsBase(m_part); }
+
+  Part m_part;
 };
 
 }  // namespace detail
 
+// A move ends exactly on its target, unless something else moved the node meanwhile.
+detail::Move MoveTo(float seconds, Vec2 target);
+detail::Move MoveBy(float seconds, Vec2 offset);
+// A cubic curve; all three points are offsets from where the node stands.
+detail::Move BezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
+// Turns the short way round.
+detail::Rotate RotateTo(float seconds, float degrees);
+detail::Rescale ScaleTo(float seconds, float scale);
+detail::Rescale ScaleTo(float seconds, float scaleX, float scaleY);
+// For a Sprite, which keeps the last frame. Missing frames take their time and show the one before.
+detail::OwnAnimation Animate(FrameList frames, float secondsPerFrame);
+// The same with a list that outlives the action, such as an effect's, which is then not copied:
+// Animate(std::cref(effect.frames), 0.1f).
+detail::Animation Animate(std::reference_wrapper<const FrameList> frames, float secondsPerFrame);
+// For a ProgressTimer.
+detail::Progress ProgressTo(float seconds, float percent);
+detail::Interval Delay(float seconds);
+
+template <detail::ActionPart Part>
+detail::ForeverOf<Part> RepeatForever(Part action) {
+  return detail::ForeverOf<Part>(std::move(action));
+}
+
 // Calls anything that takes no arguments.
 template <typename Callable>
-Action Call(Callable callback) {
-  return std::make_unique<detail::CallbackOf<Callable>>(std::move(callback));
+detail::CallbackOf<Callable> Call(Callable callback) {
+  return detail::CallbackOf<Callable>(std::move(callback));
 }
 
 // One after the other.
-template <typename... Actions>
-Action Sequence(Actions... actions) {
-  constexpr std::size_t kCount = sizeof...(Actions);
-  return std::make_unique<detail::ChainOf<kCount>>(std::array<Action, kCount>{std::move(actions)...});
+template <detail::ActionPart... Parts>
+detail::ChainOf<Parts...> Sequence(Parts... actions) {
+  return detail::ChainOf<Parts...>(std::move(actions)...);
 }
 
 // All at once; over when the longest is.
-template <typename... Actions>
-Action Spawn(Actions... actions) {
-  constexpr std::size_t kCount = sizeof...(Actions);
-  return std::make_unique<detail::TogetherOf<kCount>>(std::array<Action, kCount>{std::move(actions)...});
+template <detail::ActionPart... Parts>
+detail::TogetherOf<Parts...> Spawn(Parts... actions) {
+  return detail::TogetherOf<Parts...>(std::move(actions)...);
 }
 
 }  // namespace engine
