@@ -137,7 +137,7 @@ void Node::Unschedule() { StopTasks(true); }
 
 void Node::StartTask(Action action, bool scheduled) {
   action->Start(*this);
-  m_tasks.push_back({std::move(action), scheduled});
+  m_tasks.push_back({std::move(action), scheduled, m_scene ? m_scene->m_stepNumber : 0});
   if (m_scene) m_scene->MarkBusy(*this);
 }
 
@@ -148,10 +148,12 @@ void Node::StopTasks(bool scheduled) {
   }
 }
 
-// A callback may start tasks and so move the list, but never the actions in it.
-void Node::StepTasks(float seconds, std::size_t count) {
+// A callback may start tasks and so move the list, but never the actions in it. What it starts during this
+// step waits for the next.
+void Node::StepTasks(float seconds, std::uint32_t step) {
   bool anyStopped = false;
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < m_tasks.size(); ++i) {
+    if (m_tasks[i].startedIn == step) continue;
     ActionBase& action = *m_tasks[i].action;
     if (!action.m_stopped && action.Step(*this, seconds, action.m_stopped)) action.m_stopped = true;
     anyStopped |= action.m_stopped;

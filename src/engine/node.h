@@ -126,7 +126,8 @@ class Node {
 
   struct Task {
     Action action;
-    bool scheduled = false;  // By ScheduleOnce, not by Run.
+    bool scheduled = false;       // By ScheduleOnce, not by Run.
+    std::uint32_t startedIn = 0;  // The scene's step that was under way, which it waits out.
   };
 
   void Adopt(std::unique_ptr<Node> child, const Placement& placement);
@@ -136,7 +137,7 @@ class Node {
 
   void StartTask(Action action, bool scheduled);
   void StopTasks(bool scheduled);
-  void StepTasks(float seconds, std::size_t count);
+  void StepTasks(float seconds, std::uint32_t step);
 
   bool m_visible = true;
   bool m_wantsUpdate = false;

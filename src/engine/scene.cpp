@@ -116,10 +116,11 @@ void Scene::Freeze() {
 }
 
 void Scene::Step(float seconds) {
-  // What a callback starts during this step waits for the next.
-  m_dueTasks.clear();
-  for (const Node* node : m_busy) m_dueTasks.push_back(node ? node->m_tasks.size() : 0);
-  for (std::size_t i = 0; i < m_dueTasks.size() && !m_frozen; ++i) {
+  // What a callback starts during this step waits for the next: the nodes that it makes busy, and the tasks
+  // that it starts, which carry this step's number.
+  ++m_stepNumber;
+  const std::size_t due = m_busy.size();
+  for (std::size_t i = 0; i < due && !m_frozen; ++i) {
     if (i + kFetchAhead < m_busy.size() && m_busy[i + kFetchAhead]) FetchAhead(m_busy[i + kFetchAhead]);
     if (i + kFetchPointeesAhead < m_busy.size() && m_busy[i + kFetchPointeesAhead]) {
       __builtin_prefetch(m_busy[i + kFetchPointeesAhead]->m_tasks.data());
@@ -128,7 +129,7 @@ void Scene::Step(float seconds) {
       for (const Node::Task& task : m_busy[i + kFetchActionsAhead]->m_tasks)
         __builtin_prefetch(task.action.get());
     }
-    if (m_busy[i]) m_busy[i]->StepTasks(seconds, m_dueTasks[i]);
+    if (m_busy[i]) m_busy[i]->StepTasks(seconds, m_stepNumber);
   }
   for (std::size_t i = 0; i < m_updating.size() && !m_frozen; ++i) {
     if (m_updating[i]) m_updating[i]->Update();

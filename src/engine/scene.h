@@ -74,7 +74,7 @@ class Scene : public Node {
   // Nodes that leave during a step are nulled here, and the gaps closed afterwards.
   std::vector<Node*> m_busy;
   std::vector<Node*> m_updating;
-  std::vector<std::size_t> m_dueTasks;
+  std::uint32_t m_stepNumber = 0;  // Of the step under way, or the last.
   std::vector<std::unique_ptr<Node>> m_removed;
   std::vector<Finger> m_fingers;
 };

@@ -64,6 +64,22 @@ TEST_F(Actions, ACallbackMayStopItsOwnSequenceAndStartAnother) {
   EXPECT_THAT(heard, ElementsAre("next frame", "scheduled"));
 }
 
+// Also on a node that is stepped later in the same step, and on one that it makes busy.
+TEST_F(Actions, WhatACallbackStartsOnOtherNodesWaitsForTheNextStep) {
+  Node* first = layer->Add<Node>({});
+  Node* later = layer->Add<Node>({});
+  Node* idle = layer->Add<Node>({});
+  first->Run(Call([&] {
+    later->Run(Call(Note("later")));
+    idle->Run(Call(Note("idle")));
+  }));
+  later->Run(Delay(1));
+  Steps(1);
+  EXPECT_THAT(heard, IsEmpty());
+  Steps(1);
+  EXPECT_THAT(heard, ElementsAre("later", "idle"));
+}
+
 TEST_F(Actions, ACallbackMayRemoveItsOwnNode) {
   Node* parent = layer->Add<Node>({});
   Node* first = parent->Add<Node>({});
