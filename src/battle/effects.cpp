@@ -70,13 +70,6 @@ void EffectSprite::SpinAlongPath(float degrees) {
   m_oldPosition = Position();
 }
 
-void EffectSprite::RunThenHide(Action action, Callback done) {
-  Run(Sequence(std::move(action), Call([this, done = std::move(done)] {
-                 Hide();
-                 if (done) done();
-               })));
-}
-
 bool EffectSprite::Restart(const Effect& effect, Vec2 at, float magnify) {
   if (effect.frames.empty()) return false;
   StopAllActions();

@@ -45,7 +45,7 @@ class EffectSprite : public Sprite {
   bool Touches(const Node& other) const { return Exists() && BoundingBox().Intersects(other.BoundingBox()); }
 
   // Its own animation, once.
-  Action Frames(float secondsPerFrame) const { return Animate(std::cref(m_effect.frames), secondsPerFrame); }
+  auto Frames(float secondsPerFrame) const { return Animate(std::cref(m_effect.frames), secondsPerFrame); }
   // Shows its own animation once, hides, and calls `done`.
   void Play(Vec2 at, float secondsPerFrame, Callback done = {});
   // Show another unit's effect in place of whatever was playing: once, or until Clear.
@@ -60,7 +60,14 @@ class EffectSprite : public Sprite {
   void SpinAlongPath(float degrees);
 
  private:
-  void RunThenHide(Action action, Callback done);
+  // Every hit flashes an effect, so the action and what follows it are one block.
+  template <typename Played>
+  void RunThenHide(Played action, Callback done) {
+    Run(Sequence(std::move(action), Call([this, done = std::move(done)] {
+                   Hide();
+                   if (done) done();
+                 })));
+  }
   bool Restart(const Effect& effect, Vec2 at, float magnify);
 
   const Effect& m_effect;
