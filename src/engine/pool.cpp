@@ -1,10 +1,10 @@
 #include "engine/pool.h"
 
 #include <array>
-#include <cstdlib>
 #include <cstdio>
-#include <thread>
+#include <cstdlib>
 #include <new>
+#include <thread>
 #include <utility>
 
 namespace engine::pool {
