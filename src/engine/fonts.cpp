@@ -14,6 +14,10 @@ std::uint64_t KeyOf(const Font& font, char32_t character, int emPixels = 0) {
   return std::uint64_t{font.index} << 48 | static_cast<std::uint64_t>(emPixels) << 32 | character;
 }
 
+float OutlinePixels(float outline, int emPixels) {
+  return std::max(outline, 0.0f) * static_cast<float>(emPixels);
+}
+
 }  // namespace
 
 void Fonts::Register(std::string name, std::filesystem::path file) {
@@ -34,11 +38,25 @@ float Fonts::Advance(const Font& font, char32_t character) {
 }
 
 const Glyph& Fonts::GetGlyph(const Font& font, char32_t character, int emPixels, float outline) {
-  const float outlinePixels = std::max(outline, 0.0f) * static_cast<float>(emPixels);
+  const float outlinePixels = OutlinePixels(outline, emPixels);
   const auto [entry, isNew] =
       m_glyphs.try_emplace(GlyphKey{KeyOf(font, character, emPixels), std::lround(outlinePixels * 64)});
   if (isNew) entry->second = Pack(m_port.Rasterize(font.file, character, emPixels, outlinePixels), emPixels);
   return entry->second;
+}
+
+Fonts::Face& Fonts::GetFace(const Font& font, int emPixels, float outline) {
+  const GlyphKey key{KeyOf(font, 0, emPixels), std::lround(OutlinePixels(outline, emPixels) * 64)};
+  std::unique_ptr<Face>& face = m_faces[key];
+  if (!face) face.reset(new Face(*this, font, emPixels, outline));
+  return *face;
+}
+
+const Glyph& Fonts::Face::GetGlyph(char32_t character) {
+  if (character >= m_plain.size()) return m_fonts.GetGlyph(m_font, character, m_emPixels, m_outline);
+  const Glyph*& plain = m_plain[character];
+  if (!plain) plain = &m_fonts.GetGlyph(m_font, character, m_emPixels, m_outline);
+  return *plain;
 }
 
 Glyph Fonts::Pack(const GlyphBitmap& bitmap, int emPixels) {

@@ -1,8 +1,10 @@
 // Fonts by name, and the cache of glyph pictures that labels draw from.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +39,26 @@ class Fonts {
   // With an outline `outline` ems wide when that is above 0, drawn in the same picture as the letter.
   const Glyph& GetGlyph(const Font& font, char32_t character, int emPixels, float outline = 0);
 
+  // One font at one size and outline, whose glyphs a label fetches one after another. A unit's label is laid
+  // out again whenever its hit points change, a few each frame, so the glyphs of plain letters are found
+  // without a search of the cache.
+  class Face {
+   public:
+    const Glyph& GetGlyph(char32_t character);
+
+   private:
+    friend class Fonts;
+    Face(Fonts& fonts, const Font& font, int emPixels, float outline)
+        : m_fonts(fonts), m_font(font), m_emPixels(emPixels), m_outline(outline) {}
+
+    Fonts& m_fonts;
+    const Font& m_font;
+    int m_emPixels;
+    float m_outline;
+    std::array<const Glyph*, 128> m_plain{};
+  };
+  Face& GetFace(const Font& font, int emPixels, float outline = 0);
+
  private:
   struct GlyphKey {
     std::uint64_t letter;  // The font, the size and the character.
@@ -54,7 +76,8 @@ class Fonts {
   FontPort& m_port;
   std::deque<Font> m_fonts;
   std::unordered_map<std::uint64_t, float> m_advances;
-  std::unordered_map<GlyphKey, Glyph, HashGlyphKey> m_glyphs;
+  std::unordered_map<GlyphKey, Glyph, HashGlyphKey> m_glyphs;  // Whose glyphs never move.
+  std::unordered_map<GlyphKey, std::unique_ptr<Face>, HashGlyphKey> m_faces;
 
   // Glyphs fill the last page shelf by shelf.
   std::deque<Texture> m_pages;

@@ -158,10 +158,8 @@ void Label::MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUn
   Director& director = Director::Get();
   const int emPixels = GlyphPixels(m_style.size, Vec2{linear.a, linear.b}.Length() * pixelsPerUnit);
   if (std::exchange(layout.emPixels, emPixels) != emPixels) {
-    const float outline = m_style.outline ? kOutlineWidth : 0;
-    for (Letter& letter : layout.letters) {
-      letter.glyph = &director.GetFonts().GetGlyph(m_font, letter.character, emPixels, outline);
-    }
+    Fonts::Face& face = director.GetFonts().GetFace(m_font, emPixels, m_style.outline ? kOutlineWidth : 0);
+    for (Letter& letter : layout.letters) letter.glyph = &face.GetGlyph(letter.character);
   }
 
   layout.quads.clear();

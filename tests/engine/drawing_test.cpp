@@ -244,6 +244,24 @@ TEST_F(Drawing, AnOutlinedLetterIsOneQuadWhoseGlyphHoldsTheLetterOverItsOutline)
   for (int letter = 3; letter < 5; ++letter) EXPECT_EQ(at(list.Quads()[letter], 1, 1), std::pair(255, 0));
 }
 
+// Labels find their glyphs by font, size and outline together: a letter at another size or with an outline
+// has a picture of its own.
+TEST_F(Drawing, ALetterAtAnotherSizeOrWithAnOutlineHasAGlyphOfItsOwn) {
+  layer->Add<Label>({}, "aa", TextStyle{.size = 20});
+  layer->Add<Label>({}, "a", TextStyle{.size = 40});
+  layer->Add<Label>({}, "a", TextStyle{.size = 20, .outline = Color{}});
+  const DrawList& list = director.Compose().scene;
+  ASSERT_EQ(list.Quads().size(), 4);
+  const auto pixels = [&](std::size_t letter) {
+    const Quad& quad = list.Quads()[letter];
+    return std::array{quad[3].texel.x, quad[3].texel.y, quad[1].texel.x, quad[1].texel.y};
+  };
+  EXPECT_EQ(pixels(0), pixels(1));
+  EXPECT_NE(pixels(0), pixels(2));
+  EXPECT_NE(pixels(0), pixels(3));
+  EXPECT_NE(pixels(2), pixels(3));
+}
+
 // A turned label's letters, moved with it, stand where its new place puts them.
 TEST_F(Drawing, ALabelsLettersGoWhereItGoes) {
   auto* label = layer->Add<Label>({.rotation = 30}, "ab c", TextStyle{.size = 20});
