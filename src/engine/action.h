@@ -205,8 +205,6 @@ class PartsOf {
  public:
   explicit PartsOf(Parts... parts) : m_parts(std::move(parts)...) {}
 
-  static constexpr std::size_t kCount = sizeof...(Parts);
-
   ActionBase& At(std::size_t index) { return At(index, std::index_sequence_for<Parts...>{}); }
 
  private:
