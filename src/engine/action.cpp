@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/node.h"
 #include "engine/progress_timer.h"
@@ -72,7 +73,8 @@ void Progress::Begin(Node& node) {
 void Progress::Apply(Node&, float progress) { m_timer->SetPercent(m_target - m_change * (1 - progress)); }
 
 void Animation::Begin(Node& node) {
-  m_sprite = &dynamic_cast<Sprite&>(node);
+  m_sprite = node.AsSprite();
+  if (!m_sprite) throw std::bad_cast();
   m_shown = 0;
   Apply(node, 0);
 }

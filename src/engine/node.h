@@ -22,6 +22,7 @@ namespace engine {
 
 class DrawList;
 class Scene;
+class Sprite;
 
 inline constexpr Vec2 kAnchorCenter{0.5, 0.5};
 inline constexpr Vec2 kAnchorCorner{0, 0};
@@ -101,6 +102,10 @@ class Node {
   virtual Transform ToParent() const;
   Transform ToScreen() const;
   Vec2 FromScreen(Vec2 point) const { return ToScreen().Inverse().Apply(point); }
+
+  // The sprite that this node is, if it is one. An animation asks each node that it starts on, a dozen in a
+  // frame of a battle, and this is a call where a cast compares the types' names.
+  virtual Sprite* AsSprite() { return nullptr; }
 
   // Time. Hidden nodes keep running; in each frame all actions step before all updates.
   void Run(Action action);

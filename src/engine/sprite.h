@@ -14,6 +14,8 @@ class Sprite : public Node {
   explicit Sprite(const Frame& frame);
   explicit Sprite(std::string_view frameName) : Sprite(GetFrame(frameName)) {}
 
+  Sprite* AsSprite() final { return this; }
+
   const Frame& CurrentFrame() const { return *m_frame; }
   // A missing frame leaves the sprite as it was, and the answer is false.
   bool SetFrame(const Frame& frame);
