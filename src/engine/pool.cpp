@@ -1,10 +1,9 @@
 #include "engine/pool.h"
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <new>
-#include <thread>
 #include <utility>
 
 namespace engine::pool {
@@ -23,17 +22,13 @@ constexpr std::size_t kChunkBytes = 256 * 1024;
 
 bool IsPooled(std::size_t bytes) { return kPooled && bytes > 0 && bytes <= kLargest; }
 
-// Nodes, actions and their lists belong to the thread that runs the game, so the pool takes no lock: a frame
-// asks it for some hundreds of blocks, and a lock for each cost more than the blocks. It belongs to the first
-// thread that uses it, and another that does is stopped at once, before it can hand a block out twice.
-//
 // Each size of block has chunks of its own, so that blocks of a kind, such as the sprites or the labels of an
 // army, lie side by side, in the order in which they were made. A freed block waits in its size's list for
 // the next block of that size.
 class Pool {
  public:
   void* Allocate(std::size_t bytes) {
-    CheckThread();
+    const std::lock_guard lock(m_mutex);
     const std::size_t index = Index(bytes);
     m_inUse.blocks += 1;
     m_inUse.bytes += Rounded(index);
@@ -52,7 +47,7 @@ class Pool {
   }
 
   void Free(void* block, std::size_t bytes) {
-    CheckThread();
+    const std::lock_guard lock(m_mutex);
     const std::size_t index = Index(bytes);
     m_inUse.blocks -= 1;
     m_inUse.bytes -= Rounded(index);
@@ -60,7 +55,7 @@ class Pool {
   }
 
   Use InUse() {
-    CheckThread();
+    const std::lock_guard lock(m_mutex);
     return m_inUse;
   }
 
@@ -74,16 +69,10 @@ class Pool {
     char* end = nullptr;
   };
 
-  void CheckThread() const {
-    if (std::this_thread::get_id() == m_owner) return;
-    std::fputs("engine pool: used from a thread that doesn't run the game\n", stderr);
-    std::abort();
-  }
-
   static std::size_t Index(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
   static std::size_t Rounded(std::size_t index) { return (index + 1) * kGrain; }
 
-  const std::thread::id m_owner = std::this_thread::get_id();
+  std::mutex m_mutex;
   std::array<Size, kLargest / kGrain> m_sizes;
   Use m_inUse;
 };

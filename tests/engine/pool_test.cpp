@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -60,12 +59,6 @@ TEST(Pool, AFreedBlockIsTheNextOfItsSize) {
   EXPECT_NE(other, first);
   pool::Free(other, 300);
   pool::Free(first, 193);
-}
-
-// The pool takes no lock, so a block asked for by another thread than the game's would be handed out twice.
-TEST(PoolDeathTest, AnotherThreadIsStopped) {
-  pool::Free(pool::Allocate(64), 64);  // The pool is this thread's.
-  EXPECT_DEATH(std::thread([] { pool::Allocate(64); }).join(), "a thread that doesn't run the game");
 }
 #endif
 
