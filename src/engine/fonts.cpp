@@ -53,7 +53,7 @@ Fonts::Face& Fonts::GetFace(const Font& font, int emPixels, float outline) {
 }
 
 const Glyph& Fonts::Face::GetGlyph(char32_t character) {
-  if (character >= m_plain.size()) return m_fonts.GetGlyph(m_font, character, m_emPixels, m_outline);
+  if (character >= kPlainLetters) return m_fonts.GetGlyph(m_font, character, m_emPixels, m_outline);
   const Glyph*& plain = m_plain[character];
   if (!plain) plain = &m_fonts.GetGlyph(m_font, character, m_emPixels, m_outline);
   return *plain;

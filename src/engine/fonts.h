@@ -42,6 +42,9 @@ class Fonts {
   // One font at one size and outline, whose glyphs a label fetches one after another. A unit's label is laid
   // out again whenever its hit points change, a few each frame, so the glyphs of plain letters are found
   // without a search of the cache.
+  // Below this a character is a plain letter, which a face finds in a table of its own.
+  static constexpr char32_t kPlainLetters = 128;
+
   class Face {
    public:
     const Glyph& GetGlyph(char32_t character);
@@ -55,7 +58,7 @@ class Fonts {
     const Font& m_font;
     int m_emPixels;
     float m_outline;
-    std::array<const Glyph*, 128> m_plain{};
+    std::array<const Glyph*, kPlainLetters> m_plain{};
   };
   Face& GetFace(const Font& font, int emPixels, float outline = 0);
 
