@@ -8,7 +8,7 @@ void BareQuads::Record(const DrawList& list) {
   m_recorded = list;
   m_placed.clear();
   m_runs.clear();
-  const std::vector<Quad>& quads = list.Quads();
+  const std::span<const Quad> quads = list.Storage();
   for (const Batch& batch : list.Batches()) {
     for (std::size_t i = batch.firstQuad; i < batch.firstQuad + batch.quadCount; ++i) {
       const Quad& quad = quads[i];
@@ -37,20 +37,20 @@ void BareQuads::Submit() {
                       placed.outline);
     }
   }
-  benchmark::DoNotOptimize(m_submitted.Quads().data());
+  benchmark::DoNotOptimize(m_submitted.Storage().data());
   benchmark::ClobberMemory();
 }
 
 void BareQuads::Copy() {
   m_submitted.Clear();
-  const std::vector<Quad>& quads = m_recorded.Quads();
+  const std::span<const Quad> quads = m_recorded.Storage();
   for (const Batch& batch : m_recorded.Batches()) {
     m_submitted.SetClip(batch.clip);
     for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
       m_submitted.Add(*batch.texture, quads[quad]);
     }
   }
-  benchmark::DoNotOptimize(m_submitted.Quads().data());
+  benchmark::DoNotOptimize(m_submitted.Storage().data());
   benchmark::ClobberMemory();
 }
 

@@ -21,7 +21,7 @@ class BareQuads {
   // The finished quads copied into a list of their own, in runs of one texture and clip.
   void Copy();
 
-  std::size_t QuadCount() const { return m_recorded.Quads().size(); }
+  std::size_t QuadCount() const { return m_recorded.QuadCount(); }
 
  private:
   struct Placed {

@@ -80,11 +80,13 @@ void Label::SetText(std::string_view text) {
   if (m_text == text) return;
   m_text = text;
   m_layout.stale = true;
+  m_kept = {};
 }
 
 void Label::SetBox(Size box) {
   m_style.box = box;
   m_layout.stale = true;
+  m_kept = {};
 }
 
 Size Label::ContentSize() const { return m_style.box != Size{} ? m_style.box : CurrentLayout().extent.size; }
@@ -130,24 +132,32 @@ Label::Layout& Label::LayOut() const {
 }
 
 // The letters' quads depend only on the text and on the label's scale and rotation on the screen, so a label
-// that only moves adds its place to each corner. Kept or made anew, its quads are the same to the bit.
+// that only moves adds its place to each corner. Kept or made anew, its quads are the same to the bit. A
+// label that stands still, with the same text, leaves them in the list as they are.
 void Label::Draw(DrawList& list, const Transform& toScreen) const {
+  const float pixelsPerUnit = Director::Get().PixelsPerUnit();
+  if (m_keptPixelsPerUnit == pixelsPerUnit && list.Reuse(m_kept, toScreen)) return;
+
   Layout& layout = CurrentLayout();
   const Transform linear{.a = toScreen.a, .b = toScreen.b, .c = toScreen.c, .d = toScreen.d};
-  const float pixelsPerUnit = Director::Get().PixelsPerUnit();
   const std::optional<Transform>& madeFor = layout.quadsMadeFor;
   if (!madeFor || madeFor->a != linear.a || madeFor->b != linear.b || madeFor->c != linear.c ||
       madeFor->d != linear.d || layout.pixelsPerUnit != pixelsPerUnit) {
     MakeQuads(layout, linear, pixelsPerUnit);
   }
 
+  const DrawList::Mark mark = list.Marked();
   const Vec2 place{toScreen.tx, toScreen.ty};
   for (const Run& run : layout.runs) {
     list.Append(*run.page, std::span(layout.quads).subspan(run.first, run.count), place);
   }
+  list.Remember(m_kept, mark, toScreen);
+  m_keptPixelsPerUnit = pixelsPerUnit;
 }
 
+// What a label that stands still reads, and what one that moves reads first.
 void Label::FetchDrawing() const {
+  __builtin_prefetch(&m_kept);
   __builtin_prefetch(m_layout.runs.data());
   __builtin_prefetch(m_layout.quads.data());
 }

@@ -82,6 +82,10 @@ class Label : public Node {
   Layout& LayOut() const;
   void MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUnit) const;
 
+  // What it drew last, for the screen's density then. First, where the walk that draws it has asked for the
+  // label's first lines.
+  mutable KeptQuads m_kept;
+  mutable float m_keptPixelsPerUnit = 0;
   std::string m_text;
   TextStyle m_style;
   const Font& m_font;

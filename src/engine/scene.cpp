@@ -24,6 +24,8 @@ void FetchAhead(const void* object) {
 
 // Half way there, a node has arrived, and what it points at can be asked for.
 constexpr std::size_t kFetchPointeesAhead = kFetchAhead / 2;
+// How many visible children give a node a region of the draw list of its own.
+constexpr std::size_t kRegionChildren = 16;
 // A busy node's actions, once its list of tasks has arrived too.
 constexpr std::size_t kFetchActionsAhead = 1;
 
@@ -47,9 +49,11 @@ std::vector<Layer*> Scene::Layers() const {
   return layers;
 }
 
-// Visits every visible node in drawing order.
-template <typename Visitor>
-void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& clip, const Visitor& visit) {
+// Visits every visible node in drawing order. `descend(child, walk)` calls `walk()`, which visits the child's
+// children.
+template <typename Visitor, typename Descend>
+void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& clip, const Visitor& visit,
+                 const Descend& descend) {
   const pool::Vector<Node*>& children = node.VisibleChildren();
   for (std::size_t i = 0; i < children.size(); ++i) {
     if (i + kFetchAhead < children.size()) FetchAhead(children[i + kFetchAhead]);
@@ -68,15 +72,29 @@ void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& 
       const Rect window = toScreen.Apply(Rect{{}, child->ContentSize()});
       inner = clip ? Overlap(*clip, window) : window;
     }
-    Walk(*child, toScreen, inner, visit);
+    descend(*child, [&] { Walk(*child, toScreen, inner, visit, descend); });
   }
 }
 
+template <typename Visitor>
+void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& clip, const Visitor& visit) {
+  Walk(node, parentToScreen, clip, visit, [](const Node&, const auto& walk) { walk(); });
+}
+
+// The children of a node with many of them keep their quads in a region of the list of their own, as the
+// planes of a battle do, so that a change in one plane moves no quad of another.
 void Scene::DrawInto(DrawList& list) const {
-  Walk(*this, {}, {}, [&](const Node& node, const Transform& toScreen, const Clip& clip) {
+  const auto visit = [&](const Node& node, const Transform& toScreen, const Clip& clip) {
     list.SetClip(clip);
     node.Draw(list, toScreen);
-  });
+  };
+  const auto descend = [&](const Node& node, const auto& walk) {
+    if (node.VisibleChildren().size() < kRegionChildren) return walk();
+    list.EnterRegion(&node);
+    walk();
+    list.LeaveRegion();
+  };
+  Walk(*this, {}, {}, visit, descend);
 }
 
 std::vector<Sighting> Scene::Look() const {

@@ -69,6 +69,9 @@ class Scene : public Node {
   template <typename Visitor>
   static void Walk(const Node& node, const Transform& parentToScreen, const std::optional<Rect>& clip,
                    const Visitor& visit);
+  template <typename Visitor, typename Descend>
+  static void Walk(const Node& node, const Transform& parentToScreen, const std::optional<Rect>& clip,
+                   const Visitor& visit, const Descend& descend);
 
   bool m_frozen = false;
   // Nodes that leave during a step are nulled here, and the gaps closed afterwards.

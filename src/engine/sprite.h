@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/assets.h"
+#include "engine/draw_list.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -24,9 +25,11 @@ class Sprite : public Node {
  protected:
   void Draw(DrawList& list, const Transform& toScreen) const override;
   std::optional<Sighting> Describe() const override;
+  void FetchDrawing() const override { __builtin_prefetch(&m_kept); }
 
  private:
   const Frame* m_frame;
+  mutable KeptQuads m_kept;
 };
 
 // Loads an atlas and keeps sprites of it together in the drawing order, so that they cost one draw call.

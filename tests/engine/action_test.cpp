@@ -101,13 +101,13 @@ TEST_F(Actions, AReplacedSceneStopsAtOnceAndNothingTakesInputDuringATransition) 
   Tap({5, 5});
   director.BackKeyPressed();
   EXPECT_THAT(Heard(), ElementsAre("new scene runs"));
-  EXPECT_EQ(director.Compose().scene.Quads().size(), 1);
+  EXPECT_EQ(director.Compose().scene.QuadCount(), 1);
   EXPECT_FLOAT_EQ(director.Compose().veilOpacity, 0.5f);
 
   Steps(45);
   director.BackKeyPressed();
   EXPECT_THAT(Heard(), ElementsAre("back"));
-  EXPECT_THAT(director.Compose().scene.Quads(), IsEmpty());
+  EXPECT_THAT(director.Compose().scene.Drawn(), IsEmpty());
 }
 
 TEST_F(Actions, NothingRunsInTheBackground) {

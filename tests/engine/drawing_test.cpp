@@ -2,6 +2,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <random>
+#include <span>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -25,7 +28,7 @@ class Drawing : public Stage {
   float PaintedArea() {
     const auto triangle = [](Vec2 a, Vec2 b) { return std::abs(a.x * b.y - a.y * b.x) / 2; };
     float area = 0;
-    for (const Quad& quad : director.Compose().scene.Quads()) {
+    for (const Quad& quad : director.Compose().scene.Drawn()) {
       const auto corner = [&](int i) { return quad[i].position - quad[0].position; };
       area += triangle(corner(1), corner(2)) + triangle(corner(2), corner(3));
     }
@@ -36,7 +39,7 @@ class Drawing : public Stage {
   using Corners = std::vector<std::tuple<float, float, float, float>>;
   Corners ComposedCorners() {
     Corners corners;
-    for (const Quad& quad : director.Compose().scene.Quads()) {
+    for (const Quad& quad : director.Compose().scene.Drawn()) {
       for (const Vertex& corner : quad) {
         corners.emplace_back(corner.position.x, corner.position.y, corner.texel.x, corner.texel.y);
       }
@@ -127,7 +130,7 @@ TEST_F(Drawing, AnAtlasHandleTellsTwoFramesOfOneNameApart) {
   EXPECT_EQ(GetFrame("a1.png").texture->file.filename(), "first.png");
 
   EXPECT_EQ(layer->Add<Sprite>({}, LoadAtlas("third.plist").Get("a1.png"))->ContentSize(), Size{});
-  EXPECT_THAT(director.Compose().scene.Quads(), IsEmpty());
+  EXPECT_THAT(director.Compose().scene.Drawn(), IsEmpty());
   EXPECT_THAT(director.GetAssets().TakeMissing(), ElementsAre("a1.png", "third.plist"));
 }
 
@@ -164,7 +167,7 @@ TEST_P(TrimmedFrame, KeepsItsSizeAndPaintsOnlyItsOwnPlace) {
   LoadAtlas("cut.plist");
   const auto expectPainted = [&](float area) {
     EXPECT_NEAR(PaintedArea(), area, 0.1);
-    for (const Quad& quad : director.Compose().scene.Quads()) {
+    for (const Quad& quad : director.Compose().scene.Drawn()) {
       for (const Vertex& v : quad) {
         EXPECT_NEAR(Distance(v.texel, {8 + 2 * (v.position.x - 20), 4 + 2 * (60 - v.position.y)}), 0, 0.01);
       }
@@ -223,7 +226,8 @@ TEST_F(Drawing, AnOutlinedLetterIsOneQuadWhoseGlyphHoldsTheLetterOverItsOutline)
   layer->Add<Label>({}, "ab c", TextStyle{.size = 20, .color = kFill, .outline = kOutline});
   layer->Add<Label>({}, "ab", TextStyle{.size = 20, .color = kFill});
   const DrawList& list = director.Compose().scene;
-  ASSERT_EQ(list.Quads().size(), 5);
+  const std::vector<Quad> quads = list.Drawn();
+  ASSERT_EQ(quads.size(), 5);
   EXPECT_EQ(list.Batches().size(), 1);
 
   // The letter's and the outline's coverage, `dx, dy` pixels from the glyph's top left corner.
@@ -235,13 +239,13 @@ TEST_F(Drawing, AnOutlinedLetterIsOneQuadWhoseGlyphHoldsTheLetterOverItsOutline)
     return std::pair<int, int>{page.coverage[pixel], page.coverage[pixel + 1]};
   };
   for (int letter = 0; letter < 3; ++letter) {
-    const Quad& quad = list.Quads()[letter];
+    const Quad& quad = quads[letter];
     EXPECT_TRUE(quad[0].tint == kFill && quad[0].outline == kOutline);
     EXPECT_EQ(at(quad, 2, 2), std::pair(255, 255));
     EXPECT_EQ(at(quad, 1, 2), std::pair(0, 255));
     EXPECT_EQ(at(quad, 0, 2), std::pair(0, 0));
   }
-  for (int letter = 3; letter < 5; ++letter) EXPECT_EQ(at(list.Quads()[letter], 1, 1), std::pair(255, 0));
+  for (int letter = 3; letter < 5; ++letter) EXPECT_EQ(at(quads[letter], 1, 1), std::pair(255, 0));
 }
 
 // Labels find their glyphs by font, size and outline together: a letter at another size or with an outline
@@ -250,10 +254,10 @@ TEST_F(Drawing, ALetterAtAnotherSizeOrWithAnOutlineHasAGlyphOfItsOwn) {
   layer->Add<Label>({}, "aa", TextStyle{.size = 20});
   layer->Add<Label>({}, "a", TextStyle{.size = 40});
   layer->Add<Label>({}, "a", TextStyle{.size = 20, .outline = Color{}});
-  const DrawList& list = director.Compose().scene;
-  ASSERT_EQ(list.Quads().size(), 4);
+  const std::vector<Quad> quads = director.Compose().scene.Drawn();
+  ASSERT_EQ(quads.size(), 4);
   const auto pixels = [&](std::size_t letter) {
-    const Quad& quad = list.Quads()[letter];
+    const Quad& quad = quads[letter];
     return std::array{quad[3].texel.x, quad[3].texel.y, quad[1].texel.x, quad[1].texel.y};
   };
   EXPECT_EQ(pixels(0), pixels(1));
@@ -286,7 +290,7 @@ TEST_F(Drawing, ALabelThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
   const TextStyle style{.size = 20, .color = {255, 255, 0}, .outline = Color{0, 0, 80}};
   auto* label = layer->Add<Label>({.at = {100, 100}}, "ab c", style);
   const auto quads = [&] {
-    for (const Quad& quad : director.Compose().scene.Quads()) {
+    for (const Quad& quad : director.Compose().scene.Drawn()) {
       for (const Vertex& corner : quad) {
         EXPECT_TRUE(corner.tint == style.color && corner.outline == *style.outline && corner.alpha == 255);
       }
@@ -387,6 +391,109 @@ TEST_F(Drawing, ASpriteOrBarThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
     freshBar->RemoveFromParent();
     sprite->Show();
     bar->Show();
+  }
+}
+
+// A list keeps its quads from one picture to the next, and a node that draws the same again leaves its own
+// where they are. Whatever comes, goes, moves or changes among many nodes, in regions of the list within
+// regions, the kept list draws what a list made afresh for each picture draws. The same tree is built twice:
+// one runs and is composed by the director, the other is drawn into a new list each time.
+TEST_F(Drawing, AKeptListDrawsWhatAFreshOneWouldWhateverChanges) {
+  struct Tree {
+    Node* crowd = nullptr;
+    Node* group = nullptr;  // Within the crowd, with a region of its own too.
+    std::vector<Sprite*> sprites;
+    std::vector<Label*> labels;
+    std::vector<Label*> grouped;
+  };
+  const TextStyle style{.size = 20, .color = {255, 255, 0}};
+  // Two texts of one width, so that a label given the other stays where it was.
+  const std::vector<std::string_view> texts{"", "a", "LV20[4321]", "a longer text of many letters",
+                                            "LV20[1234]"};
+  PutAtlas("second", {"b1.png"});
+  LoadAtlas("second.plist");
+  const std::vector<std::string_view> frames{"a1.png", "a2.png", "b1.png"};
+  const auto build = [&](Node& root) {
+    Tree tree;
+    root.Add<Sprite>({.at = {10, 10}}, "a1.png");
+    tree.crowd = root.Add<Node>({.at = {5, 5}});
+    root.Add<Label>({.at = {50, 50}}, "after the crowd", style);
+    for (int i = 0; i < 20; ++i) {
+      const Vec2 at{static_cast<float>(37 * i % 500), static_cast<float>(11 * i)};
+      tree.sprites.push_back(tree.crowd->Add<Sprite>({.at = at, .z = i % 3}, frames[i % 3]));
+      tree.labels.push_back(tree.crowd->Add<Label>({.at = at + Vec2{0, 20}, .z = 5}, texts[i % 5], style));
+    }
+    tree.group = tree.crowd->Add<Node>({.z = 4});
+    for (int i = 0; i < 17; ++i) {
+      tree.grouped.push_back(tree.group->Add<Label>({.at = {3.0f * i, 200}}, texts[(i + 2) % 5], style));
+    }
+    return tree;
+  };
+  const auto change = [&](Tree& tree, std::mt19937& random) {
+    const auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    for (int i = 0; i < 4; ++i) {
+      Sprite* sprite = tree.sprites[pick(tree.sprites.size())];
+      Label* label = tree.labels[pick(tree.labels.size())];
+      Node* either = random() % 2 == 0 ? static_cast<Node*>(sprite) : label;
+      switch (pick(8)) {
+        case 0: either->SetPosition(either->Position() + Vec2{static_cast<float>(pick(5)), -1.5f}); break;
+        case 1: label->SetText(texts[pick(texts.size())]); break;
+        case 2: either->SetVisible(!either->IsVisible()); break;
+        case 3: sprite->SetFrame(frames[pick(frames.size())]); break;
+        case 4: either->SetZOrder(static_cast<int>(pick(6))); break;
+        case 5: either->SetRotation(static_cast<float>(pick(3)) * 10); break;
+        case 6:
+          tree.labels.push_back(tree.crowd->Add<Label>({.at = {7, static_cast<float>(pick(300))}, .z = 5},
+                                                       texts[pick(texts.size())], style));
+          break;
+        default:
+          if (tree.labels.size() > 2) {
+            const std::size_t gone = pick(tree.labels.size());
+            tree.labels[gone]->RemoveFromParent();
+            tree.labels.erase(tree.labels.begin() + static_cast<std::ptrdiff_t>(gone));
+          }
+      }
+    }
+    tree.grouped[pick(tree.grouped.size())]->SetText(texts[pick(texts.size())]);
+    if (pick(10) == 0) tree.group->SetPosition({static_cast<float>(pick(9)), 0});
+  };
+  const auto drawn = [](const DrawList& list) {
+    std::vector<std::tuple<const Texture*, float, float, float, float, int, int>> corners;
+    const std::span<const Quad> storage = list.Storage();
+    for (const Batch& batch : list.Batches()) {
+      for (std::size_t i = batch.firstQuad; i < batch.firstQuad + batch.quadCount; ++i) {
+        for (const Vertex& corner : storage[i]) {
+          corners.emplace_back(batch.texture, corner.position.x, corner.position.y, corner.texel.x,
+                               corner.texel.y, corner.tint.r + corner.outline.b, corner.alpha);
+        }
+      }
+    }
+    return corners;
+  };
+
+  Tree kept = build(*layer);
+  auto twin = std::make_unique<Scene>();
+  Tree fresh = build(*twin->Add<Layer>({}, "Twin"));
+  std::mt19937 keptRandom(7);
+  std::mt19937 freshRandom(7);
+  for (int picture = 0; picture < 300; ++picture) {
+    if (picture > 0) {
+      change(kept, keptRandom);
+      change(fresh, freshRandom);
+    }
+    // A region that must grow in the middle of a picture, before nodes that reuse their quads, and all of
+    // them shrinking.
+    if (picture == 100 || picture == 200) {
+      for (Tree* tree : {&kept, &fresh}) {
+        for (Label* label : tree->labels) {
+          if (picture == 200) label->SetText(texts[1]);
+        }
+        for (int i = 0; i < (picture == 100 ? 3 : 0); ++i) tree->grouped[i]->SetText(texts[3]);
+      }
+    }
+    DrawList list;
+    twin->DrawInto(list);
+    ASSERT_EQ(drawn(director.Compose().scene), drawn(list)) << "picture " << picture;
   }
 }
 

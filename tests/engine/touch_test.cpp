@@ -87,7 +87,7 @@ TEST_F(Touching, ATableDragsCoastsAndStopsAtItsEnds) {
   EXPECT_THAT(Heard(), ElementsAre("began 1", "ended 1"));
   Steps(300);
   EXPECT_GT(table->ContentOffset().y, -1000);
-  EXPECT_LE(director.Compose().scene.Quads().size(), 5);
+  EXPECT_LE(director.Compose().scene.QuadCount(), 5);
 
   table->SetContentOffset({0, 999});
   EXPECT_EQ(table->ContentOffset().y, 0);

@@ -183,7 +183,7 @@ Bitmap GlRenderer::ReadPixels() const {
 void GlRenderer::DrawQuads(const DrawList& list, Size winSize, const Rect& viewport) {
   glViewport(viewport.Left(), viewport.Bottom(), viewport.size.width, viewport.size.height);
   glClear(GL_COLOR_BUFFER_BIT);
-  const std::span quads = list.Quads();
+  const std::span quads = list.Storage();
   UploadQuads(quads);
   for (const Batch& batch : list.Batches()) {
     const GlTexture& texture = m_objects->textures.Get(*batch.texture);
