@@ -140,10 +140,12 @@ class DrawList {
     std::uint64_t picture = 0;  // The last that entered it.
   };
 
-  // Ends the last run unless it is of this texture and clip and the next quad follows it.
+  // Ends the last run unless it is of this texture and clip, and the next quad follows it in its region: two
+  // regions may lie side by side, but one moves without the other.
   void StartRun(const Texture& texture) {
-    if (m_batches.empty() || m_batches.back().texture != &texture || m_batches.back().clip != m_clip ||
-        m_batches.back().firstQuad + m_batches.back().quadCount != m_next) {
+    const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+    if (!last || last->texture != &texture || last->clip != m_clip || last->firstQuad < m_base ||
+        last->firstQuad + last->quadCount != m_next) {
       m_batches.push_back({.texture = &texture, .clip = m_clip, .firstQuad = m_next});
     }
   }

@@ -81,12 +81,14 @@ void Label::SetText(std::string_view text) {
   m_text = text;
   m_layout.stale = true;
   m_kept = {};
+  ForgetPlacement();
 }
 
 void Label::SetBox(Size box) {
   m_style.box = box;
   m_layout.stale = true;
   m_kept = {};
+  ForgetPlacement();
 }
 
 Size Label::ContentSize() const { return m_style.box != Size{} ? m_style.box : CurrentLayout().extent.size; }
@@ -155,11 +157,11 @@ void Label::Draw(DrawList& list, const Transform& toScreen) const {
   m_keptPixelsPerUnit = pixelsPerUnit;
 }
 
-// What a label that stands still reads, and what one that moves reads first.
+// What a label that stands still reads. One that moves reads its layout besides, which is asked for but not
+// yet read: reading where its quads lie would wait for it.
 void Label::FetchDrawing() const {
   __builtin_prefetch(&m_kept);
-  __builtin_prefetch(m_layout.runs.data());
-  __builtin_prefetch(m_layout.quads.data());
+  __builtin_prefetch(&m_layout.quads);
 }
 
 void Label::MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUnit) const {

@@ -71,15 +71,27 @@ class Node {
 
   // Place. The anchor, a fraction of the content size, is the point that stands at the position.
   Vec2 Position() const { return m_position; }
-  void SetPosition(Vec2 position) { m_position = position; }
+  void SetPosition(Vec2 position) {
+    m_position = position;
+    m_placed = false;
+  }
   float Rotation() const { return m_rotation; }
-  void SetRotation(float degrees) { m_rotation = degrees; }
+  void SetRotation(float degrees) {
+    m_rotation = degrees;
+    m_placed = false;
+  }
   float Scale() const { return m_scale.x; }
   Vec2 ScaleXY() const { return m_scale; }
-  void SetScale(float scale) { m_scale = {scale, scale}; }
-  void SetScale(float x, float y) { m_scale = {x, y}; }
+  void SetScale(float scale) { SetScale(scale, scale); }
+  void SetScale(float x, float y) {
+    m_scale = {x, y};
+    m_placed = false;
+  }
   Vec2 Anchor() const { return m_anchor; }
-  void SetAnchor(Vec2 anchor) { m_anchor = anchor; }
+  void SetAnchor(Vec2 anchor) {
+    m_anchor = anchor;
+    m_placed = false;
+  }
   int ZOrder() const { return m_z; }
   void SetZOrder(int z);
 
@@ -94,7 +106,10 @@ class Node {
   // Size. The content size ignores scale; the bounding box includes scale and rotation, in the parent's
   // space.
   virtual Size ContentSize() const { return m_size; }
-  void SetContentSize(Size size) { m_size = size; }
+  void SetContentSize(Size size) {
+    m_size = size;
+    m_placed = false;
+  }
   float Width() const { return ContentSize().width; }
   float Height() const { return ContentSize().height; }
   Rect BoundingBox() const;
@@ -125,6 +140,8 @@ class Node {
   virtual bool ClipsChildren() const { return false; }
   // Asks the processor for what Draw will read beyond the node itself, a few nodes before it is drawn.
   virtual void FetchDrawing() const {}
+  // For a subclass whose content size has changed by other means than SetContentSize, as a label's text.
+  void ForgetPlacement() const { m_placed = false; }
 
  private:
   friend class Scene;
@@ -146,6 +163,9 @@ class Node {
 
   bool m_visible = true;
   bool m_wantsUpdate = false;
+  // Whether m_toParent is still what ToParent works out: most nodes stay where they are from one picture to
+  // the next, and a turned one would take a sine and a cosine each time.
+  mutable bool m_placed = false;
   mutable bool m_visibleStale = false;  // A child came, went, showed or hid.
   mutable bool m_orderStale = false;    // A visible child changed its z-order.
   int m_z = 0;
@@ -157,6 +177,7 @@ class Node {
   Vec2 m_anchor;
   float m_rotation = 0;
   Size m_size;
+  mutable Transform m_toParent;
 
   Node* m_parent = nullptr;
   Scene* m_scene = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <utility>
 
 #include "engine/draw_list.h"
 
@@ -47,18 +48,24 @@ ProgressTimer::ProgressTimer(std::string_view frameName, Shape shape, float perc
   SetPercent(percent);
 }
 
-void ProgressTimer::SetPercent(float percent) { m_percent = percent > 0 ? std::min(percent, 100.0f) : 0; }
+void ProgressTimer::SetPercent(float percent) {
+  const float kept = percent > 0 ? std::min(percent, 100.0f) : 0;
+  if (std::exchange(m_percent, kept) != kept) ForgetDrawing();
+}
 
+// A bar whose percentage stays, as most units' do from one picture to the next, draws what it drew.
 void ProgressTimer::Draw(DrawList& list, const Transform& toScreen) const {
-  const Frame& frame = CurrentFrame();
-  if (!frame.texture || m_percent == 0) return;
-  if (m_shape == Shape::kRadial) {
-    for (const Piece& piece : frame.pieces) DrawSweep(piece, list, toScreen);
-    return;
-  }
-
-  const Rect filled{{}, {frame.size.width * m_percent / 100, frame.size.height}};
-  list.Add(frame, filled, filled, toScreen);
+  if (m_percent == 0) return;
+  DrawKept(list, toScreen, [&] {
+    const Frame& frame = CurrentFrame();
+    if (!frame.texture) return;
+    if (m_shape == Shape::kRadial) {
+      for (const Piece& piece : frame.pieces) DrawSweep(piece, list, toScreen);
+      return;
+    }
+    const Rect filled{{}, {frame.size.width * m_percent / 100, frame.size.height}};
+    list.Add(frame, filled, filled, toScreen);
+  });
 }
 
 // Quarter by quarter, since the swept part of a quarter is convex.

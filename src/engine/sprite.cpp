@@ -24,7 +24,7 @@ Sprite::Sprite(const Frame& frame) : m_frame(&frame) {
 bool Sprite::SetFrame(const Frame& frame) {
   if (!frame.texture) return false;
   m_frame = &frame;
-  m_kept = {};
+  ForgetDrawing();
   SetContentSize(frame.size);
   return true;
 }
@@ -32,10 +32,7 @@ bool Sprite::SetFrame(const Frame& frame) {
 // A frame never changes, so a sprite draws the same quads for as long as its frame and its place on the
 // screen are the same.
 void Sprite::Draw(DrawList& list, const Transform& toScreen) const {
-  if (list.Reuse(m_kept, toScreen)) return;
-  const DrawList::Mark mark = list.Marked();
-  list.Add(*m_frame, toScreen);
-  list.Remember(m_kept, mark, toScreen);
+  DrawKept(list, toScreen, [&] { list.Add(*m_frame, toScreen); });
 }
 
 std::optional<Sighting> Sprite::Describe() const {

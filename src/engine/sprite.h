@@ -27,6 +27,18 @@ class Sprite : public Node {
   std::optional<Sighting> Describe() const override;
   void FetchDrawing() const override { __builtin_prefetch(&m_kept); }
 
+  // Draws what `paint()` puts into the list, or leaves what it put in last where it is, if that was in the
+  // picture before and neither the frame nor the place on the screen has changed since, nor anything else
+  // that `ForgetDrawing` is called for.
+  template <typename Paint>
+  void DrawKept(DrawList& list, const Transform& toScreen, const Paint& paint) const {
+    if (list.Reuse(m_kept, toScreen)) return;
+    const DrawList::Mark mark = list.Marked();
+    paint();
+    list.Remember(m_kept, mark, toScreen);
+  }
+  void ForgetDrawing() { m_kept = {}; }
+
  private:
   const Frame* m_frame;
   mutable KeptQuads m_kept;

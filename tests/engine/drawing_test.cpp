@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -373,15 +374,22 @@ TEST_F(Drawing, ASpriteOrBarThatHasChangedDrawsWhatANewOneInItsPlaceWould) {
        [&] {
          layer->SetPosition({7.5f, -3});
        }},
+      {"anchored elsewhere",
+       [&] {
+         sprite->SetAnchor({0.25f, 1});
+         bar->SetAnchor({0, 0});
+       }},
   };
   for (const Change& change : changes) {
     change.make();
     const auto kept = ComposedCorners();
-    const Placement placement{.at = sprite->Position(), .rotation = sprite->Rotation()};
+    const Placement placement{
+        .at = sprite->Position(), .rotation = sprite->Rotation(), .anchor = sprite->Anchor()};
     auto* freshSprite = layer->Add<Sprite>(placement, sprite->CurrentFrame());
     freshSprite->SetScale(sprite->ScaleXY().x, sprite->ScaleXY().y);
-    auto* freshBar = layer->Add<ProgressTimer>({.at = bar->Position(), .rotation = bar->Rotation()},
-                                               bar->CurrentFrame().name, kBar, bar->Percent());
+    auto* freshBar = layer->Add<ProgressTimer>(
+        {.at = bar->Position(), .rotation = bar->Rotation(), .anchor = bar->Anchor()},
+        bar->CurrentFrame().name, kBar, bar->Percent());
     freshBar->SetScale(bar->ScaleXY().x, bar->ScaleXY().y);
     sprite->Hide();
     bar->Hide();
@@ -405,6 +413,7 @@ TEST_F(Drawing, AKeptListDrawsWhatAFreshOneWouldWhateverChanges) {
     std::vector<Sprite*> sprites;
     std::vector<Label*> labels;
     std::vector<Label*> grouped;
+    std::vector<ProgressTimer*> bars;
   };
   const TextStyle style{.size = 20, .color = {255, 255, 0}};
   // Two texts of one width, so that a label given the other stays where it was.
@@ -423,6 +432,11 @@ TEST_F(Drawing, AKeptListDrawsWhatAFreshOneWouldWhateverChanges) {
       tree.sprites.push_back(tree.crowd->Add<Sprite>({.at = at, .z = i % 3}, frames[i % 3]));
       tree.labels.push_back(tree.crowd->Add<Label>({.at = at + Vec2{0, 20}, .z = 5}, texts[i % 5], style));
     }
+    for (int i = 0; i < 6; ++i) {
+      using enum ProgressTimer::Shape;
+      tree.bars.push_back(tree.crowd->Add<ProgressTimer>({.at = {40.0f * i, 300}, .z = 3}, frames[i % 3],
+                                                         i % 2 == 0 ? kBar : kRadial, 50));
+    }
     tree.group = tree.crowd->Add<Node>({.z = 4});
     for (int i = 0; i < 17; ++i) {
       tree.grouped.push_back(tree.group->Add<Label>({.at = {3.0f * i, 200}}, texts[(i + 2) % 5], style));
@@ -435,14 +449,15 @@ TEST_F(Drawing, AKeptListDrawsWhatAFreshOneWouldWhateverChanges) {
       Sprite* sprite = tree.sprites[pick(tree.sprites.size())];
       Label* label = tree.labels[pick(tree.labels.size())];
       Node* either = random() % 2 == 0 ? static_cast<Node*>(sprite) : label;
-      switch (pick(8)) {
+      switch (pick(9)) {
         case 0: either->SetPosition(either->Position() + Vec2{static_cast<float>(pick(5)), -1.5f}); break;
         case 1: label->SetText(texts[pick(texts.size())]); break;
         case 2: either->SetVisible(!either->IsVisible()); break;
         case 3: sprite->SetFrame(frames[pick(frames.size())]); break;
         case 4: either->SetZOrder(static_cast<int>(pick(6))); break;
         case 5: either->SetRotation(static_cast<float>(pick(3)) * 10); break;
-        case 6:
+        case 6: either->SetAnchor({0.25f * static_cast<float>(pick(3)), 0.5f}); break;
+        case 7:
           tree.labels.push_back(tree.crowd->Add<Label>({.at = {7, static_cast<float>(pick(300))}, .z = 5},
                                                        texts[pick(texts.size())], style));
           break;
@@ -455,6 +470,7 @@ TEST_F(Drawing, AKeptListDrawsWhatAFreshOneWouldWhateverChanges) {
       }
     }
     tree.grouped[pick(tree.grouped.size())]->SetText(texts[pick(texts.size())]);
+    tree.bars[pick(tree.bars.size())]->SetPercent(std::array{0.0f, 12.5f, 50.0f, 100.0f}[pick(4)]);
     if (pick(10) == 0) tree.group->SetPosition({static_cast<float>(pick(9)), 0});
   };
   const auto drawn = [](const DrawList& list) {
@@ -493,7 +509,11 @@ TEST_F(Drawing, AKeptListDrawsWhatAFreshOneWouldWhateverChanges) {
     }
     DrawList list;
     twin->DrawInto(list);
-    ASSERT_EQ(drawn(director.Compose().scene), drawn(list)) << "picture " << picture;
+    const auto keptCorners = drawn(director.Compose().scene);
+    const auto freshCorners = drawn(list);
+    ASSERT_EQ(keptCorners.size(), freshCorners.size()) << "picture " << picture;
+    const auto differ = std::ranges::mismatch(keptCorners, freshCorners).in1 - keptCorners.begin();
+    ASSERT_EQ(differ, std::ssize(keptCorners)) << "picture " << picture;
   }
 }
 
