@@ -81,14 +81,12 @@ void Label::SetText(std::string_view text) {
   m_text = text;
   m_layout.stale = true;
   m_kept = {};
-  ForgetPlacement();
 }
 
 void Label::SetBox(Size box) {
   m_style.box = box;
   m_layout.stale = true;
   m_kept = {};
-  ForgetPlacement();
 }
 
 Size Label::ContentSize() const { return m_style.box != Size{} ? m_style.box : CurrentLayout().extent.size; }

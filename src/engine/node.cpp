@@ -15,7 +15,6 @@ void Node::Adopt(std::unique_ptr<Node> child, const Placement& placement) {
   child->m_scale = child->m_scale * placement.scale;
   child->m_rotation = placement.rotation;
   child->m_anchor = placement.anchor.value_or(child->m_anchor);
-  child->m_placed = false;
   child->m_visible = child->m_visible && placement.visible;
   child->m_parent = this;
   child->m_addedAt = m_childrenAdded++;
@@ -106,7 +105,6 @@ bool Node::IsOnShow() const { return m_visible && (!m_parent || m_parent->IsOnSh
 Rect Node::BoundingBox() const { return ToParent().Apply(Rect{{}, ContentSize()}); }
 
 Transform Node::ToParent() const {
-  if (m_placed) return m_toParent;
   Transform transform{.a = m_scale.x, .d = m_scale.y};
   if (m_rotation != 0) {
     const float radians = m_rotation * (std::numbers::pi_v<float> / 180);
@@ -118,8 +116,6 @@ Transform Node::ToParent() const {
   const Vec2 corner = m_position - transform.Apply(Vec2{m_anchor.x * size.width, m_anchor.y * size.height});
   transform.tx = corner.x;
   transform.ty = corner.y;
-  m_toParent = transform;
-  m_placed = true;
   return transform;
 }
 

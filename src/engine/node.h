@@ -71,27 +71,15 @@ class Node {
 
   // Place. The anchor, a fraction of the content size, is the point that stands at the position.
   Vec2 Position() const { return m_position; }
-  void SetPosition(Vec2 position) {
-    m_position = position;
-    m_placed = false;
-  }
+  void SetPosition(Vec2 position) { m_position = position; }
   float Rotation() const { return m_rotation; }
-  void SetRotation(float degrees) {
-    m_rotation = degrees;
-    m_placed = false;
-  }
+  void SetRotation(float degrees) { m_rotation = degrees; }
   float Scale() const { return m_scale.x; }
   Vec2 ScaleXY() const { return m_scale; }
-  void SetScale(float scale) { SetScale(scale, scale); }
-  void SetScale(float x, float y) {
-    m_scale = {x, y};
-    m_placed = false;
-  }
+  void SetScale(float scale) { m_scale = {scale, scale}; }
+  void SetScale(float x, float y) { m_scale = {x, y}; }
   Vec2 Anchor() const { return m_anchor; }
-  void SetAnchor(Vec2 anchor) {
-    m_anchor = anchor;
-    m_placed = false;
-  }
+  void SetAnchor(Vec2 anchor) { m_anchor = anchor; }
   int ZOrder() const { return m_z; }
   void SetZOrder(int z);
 
@@ -106,10 +94,7 @@ class Node {
   // Size. The content size ignores scale; the bounding box includes scale and rotation, in the parent's
   // space.
   virtual Size ContentSize() const { return m_size; }
-  void SetContentSize(Size size) {
-    m_size = size;
-    m_placed = false;
-  }
+  void SetContentSize(Size size) { m_size = size; }
   float Width() const { return ContentSize().width; }
   float Height() const { return ContentSize().height; }
   Rect BoundingBox() const;
@@ -140,8 +125,6 @@ class Node {
   virtual bool ClipsChildren() const { return false; }
   // Asks the processor for what Draw will read beyond the node itself, a few nodes before it is drawn.
   virtual void FetchDrawing() const {}
-  // For a subclass whose content size has changed by other means than SetContentSize, as a label's text.
-  void ForgetPlacement() const { m_placed = false; }
 
  private:
   friend class Scene;
@@ -163,9 +146,6 @@ class Node {
 
   bool m_visible = true;
   bool m_wantsUpdate = false;
-  // Whether m_toParent is still what ToParent works out: most nodes stay where they are from one picture to
-  // the next, and a turned one would take a sine and a cosine each time.
-  mutable bool m_placed = false;
   mutable bool m_visibleStale = false;  // A child came, went, showed or hid.
   mutable bool m_orderStale = false;    // A visible child changed its z-order.
   int m_z = 0;
@@ -177,7 +157,6 @@ class Node {
   Vec2 m_anchor;
   float m_rotation = 0;
   Size m_size;
-  mutable Transform m_toParent;
 
   Node* m_parent = nullptr;
   Scene* m_scene = nullptr;
