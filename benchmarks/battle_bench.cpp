@@ -23,7 +23,7 @@ void LargestBattleFrame(benchmark::State& state) {
   FinishDrawing();
 
   FrameTimes times;
-  std::vector<double> steps, lists, bare, copy, overBare, overCopy, quads;
+  std::vector<double> steps, lists, bare, copy, overBare, overCopy, quads, uploaded;
   BareQuads bareLoops;
   int mostCreatures = 0;
   std::size_t drawCalls = 0;
@@ -62,6 +62,7 @@ void LargestBattleFrame(benchmark::State& state) {
       overBare.push_back(times.cpu.back() / bare.back());
       overCopy.push_back(times.cpu.back() / copy.back());
       quads.push_back(static_cast<double>(bareLoops.QuadCount()));
+      uploaded.push_back(static_cast<double>(picture.scene.Storage().size()));
       mostCreatures = std::max(mostCreatures, LivingCreatures(player.Field()));
     }
   }
@@ -74,6 +75,8 @@ void LargestBattleFrame(benchmark::State& state) {
   ReportSpread(state, "cpu_over_bare_", overBare);
   ReportSpread(state, "cpu_over_copy_", overCopy);
   ReportSpread(state, "quads_", quads);
+  // The list's storage, which the renderer uploads whole: the quads drawn, and the room among them.
+  ReportSpread(state, "uploaded_quads_", uploaded);
   state.counters["frames"] = static_cast<double>(quads.size());
   state.counters["most_creatures"] = mostCreatures;
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
