@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/format.h"
@@ -105,6 +106,25 @@ void UploadQuads(std::span<const Quad> quads) {
   glBufferData(GL_ARRAY_BUFFER, quads.size_bytes(), quads.data(), GL_STREAM_DRAW);
 }
 
+// A kept list's storage holds room to grow among its quads, and quads of nodes no longer drawn, more than the
+// batches draw in a battle: only the stretches that batches draw are copied, each to its place.
+void UploadDrawn(const DrawList& list) {
+  const std::span<const Quad> storage = list.Storage();
+  std::vector<std::pair<std::size_t, std::size_t>> stretches;
+  for (const Batch& batch : list.Batches())
+    stretches.emplace_back(batch.firstQuad, batch.firstQuad + batch.quadCount);
+  std::ranges::sort(stretches);
+  glBufferData(GL_ARRAY_BUFFER, storage.size_bytes(), nullptr, GL_STREAM_DRAW);
+  for (std::size_t i = 0; i < stretches.size();) {
+    const std::size_t begin = stretches[i].first;
+    std::size_t end = stretches[i].second;
+    for (++i; i < stretches.size() && stretches[i].first <= end; ++i)
+      end = std::max(end, stretches[i].second);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(begin * sizeof(Quad)),
+                    static_cast<GLsizeiptr>((end - begin) * sizeof(Quad)), storage.data() + begin);
+  }
+}
+
 void DrawUploadedQuads(std::size_t first, std::size_t count) {
   for (const std::size_t end = first + count; first < end; first += kQuadsPerCall) {
     const auto at = [=](std::size_t field) { return reinterpret_cast<void*>(first * sizeof(Quad) + field); };
@@ -184,7 +204,7 @@ void GlRenderer::DrawQuads(const DrawList& list, Size winSize, const Rect& viewp
   glViewport(viewport.Left(), viewport.Bottom(), viewport.size.width, viewport.size.height);
   glClear(GL_COLOR_BUFFER_BIT);
   const std::span quads = list.Storage();
-  UploadQuads(quads);
+  UploadDrawn(list);
   for (const Batch& batch : list.Batches()) {
     const GlTexture& texture = m_objects->textures.Get(*batch.texture);
     if (texture.name == 0) continue;
