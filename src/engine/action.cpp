@@ -84,32 +84,6 @@ void Animation::Apply(Node&, float progress) {
   while (m_shown < std::min(reached, m_frames.size())) m_sprite->SetFrame(*m_frames[m_shown++]);
 }
 
-void Forever::Start(Node& node) { Repeated().Start(node); }
-
-std::optional<float> Forever::Step(Node& node, float seconds, const bool& stopped) {
-  ActionBase& repeated = Repeated();
-  const std::optional<float> left = repeated.Step(node, seconds + m_carried, stopped);
-  m_carried = std::min(left.value_or(0), seconds);
-  if (left && !stopped) repeated.Start(node);
-  return std::nullopt;
-}
-
-void Chain::Start(Node& node) {
-  m_current = 0;
-  if (Count() > 0) Part(0).Start(node);
-}
-
-std::optional<float> Chain::Step(Node& node, float seconds, const bool& stopped) {
-  const std::size_t count = Count();
-  while (m_current < count) {
-    const std::optional<float> left = Part(m_current).Step(node, seconds, stopped);
-    if (!left || stopped) return std::nullopt;
-    seconds = *left;
-    if (++m_current < count) Part(m_current).Start(node);
-  }
-  return seconds;
-}
-
 void Together::Start(Node& node) {
   std::ranges::fill(Over(), false);
   for (std::size_t i = 0; i < Count(); ++i) Part(i).Start(node);
