@@ -84,6 +84,37 @@ void Animation::Apply(Node&, float progress) {
   while (m_shown < std::min(reached, m_frames.size())) m_sprite->SetFrame(*m_frames[m_shown++]);
 }
 
+void Swing::Start(Node& node) {
+  m_current = 0;
+  BeginTurn(node);
+}
+
+void Swing::BeginTurn(Node& node) {
+  m_elapsed = 0;
+  m_turn = std::remainder(m_targets[m_current] - node.Rotation(), 360.0f);
+}
+
+// The repeat's step with the sequence's and the turns' inside it, in the same operations on the same values.
+std::optional<float> Swing::Step(Node& node, float seconds, const bool& stopped) {
+  std::optional<float> left = seconds + m_carried;
+  while (m_current < m_targets.size()) {
+    const double length = m_seconds[m_current];
+    m_elapsed += *left;
+    const bool over = !(m_elapsed + kTimeSlack < length);
+    const float progress = over ? 1 : static_cast<float>(m_elapsed / length);
+    node.SetRotation(m_targets[m_current] - m_turn * (1 - progress));
+    if (!over || stopped) {
+      left.reset();
+      break;
+    }
+    left = static_cast<float>(std::max(m_elapsed - length, 0.0));
+    if (++m_current < m_targets.size()) BeginTurn(node);
+  }
+  m_carried = std::min(left.value_or(0), seconds);
+  if (left && !stopped) Start(node);
+  return std::nullopt;
+}
+
 void Together::Start(Node& node) {
   std::ranges::fill(Over(), false);
   for (std::size_t i = 0; i < Count(); ++i) Part(i).Start(node);

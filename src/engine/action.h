@@ -11,6 +11,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,6 +80,7 @@ class Interval : public ActionBase {
  public:
   explicit Interval(float seconds) : m_seconds(std::max(seconds, 0.0f)) {}
 
+  double Seconds() const { return m_seconds; }
   void Start(Node& node) final;
   std::optional<float> Step(Node& node, float seconds, const bool& stopped) final;
 
@@ -113,6 +115,8 @@ class Move final : public Interval {
 class Rotate final : public Interval {
  public:
   Rotate(float seconds, float degrees) : Interval(seconds), m_target(degrees) {}
+
+  float Target() const { return m_target; }
 
  private:
   void Begin(Node& node) override;
@@ -228,6 +232,10 @@ class PartsOf {
   explicit PartsOf(Parts... parts) : m_parts(std::move(parts)...) {}
 
   ActionBase& At(std::size_t index) { return At(index, std::index_sequence_for<Parts...>{}); }
+  template <std::size_t Index>
+  const auto& Get() const {
+    return std::get<Index>(m_parts);
+  }
   void StartAt(std::size_t index, Node& node) { StartAt(index, node, std::index_sequence_for<Parts...>{}); }
   std::optional<float> StepAt(std::size_t index, Node& node, float seconds, const bool& stopped) {
     return StepAt(index, node, seconds, stopped, std::index_sequence_for<Parts...>{});
@@ -277,6 +285,11 @@ class ChainOf final : public ActionBase {
     m_current = 0;
     if constexpr (kCount > 0) m_parts.StartAt(0, node);
   }
+  template <std::size_t Index>
+  const auto& Get() const {
+    return m_parts.template Get<Index>();
+  }
+
   std::optional<float> Step(Node& node, float seconds, const bool& stopped) override {
     while (m_current < kCount) {
       const std::optional<float> left = m_parts.StepAt(m_current, node, seconds, stopped);
@@ -327,6 +340,34 @@ class ForeverOf final : public ActionBase {
   Part m_part;
 };
 
+// A repeat of a sequence of two turns, as RepeatForever(Sequence(RotateTo(...), RotateTo(...))) makes: the
+// sway of every body in a battle, some two hundred of them stepped every frame. It turns the node as the
+// repeat of the sequence would, to the bit, but keeps only what they need between steps, so that it fills one
+// line of the processor's where they filled two or three, and it makes no virtual call within.
+class Swing final : public ActionBase {
+ public:
+  Swing(const Rotate& first, const Rotate& second)
+      : m_seconds{static_cast<float>(first.Seconds()), static_cast<float>(second.Seconds())},
+        m_targets{first.Target(), second.Target()} {}
+
+  void Start(Node& node) override;
+  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override;
+
+ private:
+  // What the turn's start does.
+  void BeginTurn(Node& node);
+
+  std::uint8_t m_current = 0;  // The turn under way.
+  float m_turn = 0;            // Of the turn under way, from where it began.
+  float m_carried = 0;         // What the last round didn't need.
+  std::array<float, 2> m_seconds;
+  std::array<float, 2> m_targets;
+  double m_elapsed = 0;  // Of the turn under way.
+  // A whole line, so that with the pool's chunks on line boundaries each swing lies on one.
+  std::array<std::byte, 16> m_toTheLine{};
+};
+static_assert(sizeof(Swing) == 64);
+
 }  // namespace detail
 
 // A move ends exactly on its target, unless something else moved the node meanwhile.
@@ -350,6 +391,9 @@ detail::Interval Delay(float seconds);
 template <detail::ActionPart Part>
 detail::ForeverOf<Part> RepeatForever(Part action) {
   return detail::ForeverOf<Part>(std::move(action));
+}
+inline detail::Swing RepeatForever(const detail::ChainOf<detail::Rotate, detail::Rotate>& turns) {
+  return {turns.Get<0>(), turns.Get<1>()};
 }
 
 // Calls anything that takes no arguments.
