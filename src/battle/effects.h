@@ -74,6 +74,40 @@ class EffectSprite : public Sprite {
   Vec2 m_oldPosition;
 };
 
+// What a unit shoots or heals with, again and again: one effect sprite, sent out by Fly or Play. Between
+// shots it rests, with no action on it, where its last turn left it, so that its turn along its path, asked
+// every frame of the fight, would change nothing; it isn't asked then, which spares a frame after a draw
+// two lines from memory for each of some two hundred units. Everything that moves the sprite goes through
+// here, so that it can't move while it rests.
+class Missile {
+ public:
+  Missile() = default;
+  explicit Missile(EffectSprite& sprite) : m_sprite(&sprite) {}
+
+  Vec2 Position() const { return m_sprite->Position(); }
+  void SetRotation(float degrees) const { m_sprite->SetRotation(degrees); }
+  void Hide() const { m_sprite->Hide(); }
+
+  void Play(Vec2 at, float secondsPerFrame, EffectSprite::Callback done = {}) {
+    m_resting = false;
+    m_sprite->Play(at, secondsPerFrame, std::move(done));
+  }
+  void Fly(Vec2 from, Action flight, EffectSprite::Callback arrived) {
+    m_resting = false;
+    m_sprite->Fly(from, std::move(flight), std::move(arrived));
+  }
+  // Every frame.
+  void TurnAlongPath() {
+    if (m_resting) return;
+    m_sprite->TurnAlongPath();
+    m_resting = !m_sprite->HasTasks();
+  }
+
+ private:
+  EffectSprite* m_sprite = nullptr;
+  bool m_resting = false;
+};
+
 // The rotation that points an upright picture along `direction`.
 float Heading(Vec2 direction);
 

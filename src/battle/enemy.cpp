@@ -17,7 +17,7 @@ constexpr int kDotInterval = 100;
 void Enemy::AddEffects(int debuffPicture, Plane hitPlane) {
   m_pDamageEffect = m_field.AddEffect(hitPlane, m_nDamageEffect);
   m_pDebufEffect = m_field.AddEffect(Plane::kEffects, debuffPicture);
-  m_pWeaponEffect = m_field.AddEffect(Plane::kEffects, m_nWeaponEffect);
+  m_weapon = Missile(*m_field.AddEffect(Plane::kEffects, m_nWeaponEffect));
   m_pNormalExploreEffect = m_field.AddEffect(Plane::kEffects, m_nNormalExploreEffect);
   m_pSkillLoadEffect = m_field.AddEffect(Plane::kEffects, m_nSkillLoadEffect);
   m_pSkillExploreEffect = m_field.AddEffect(Plane::kEffects, m_nSkillExploreEffect);
@@ -234,13 +234,13 @@ bool Enemy::Shoot(const Ally& target, float arcSlowness, EffectSprite::Callback 
   const Vec2 way = target.Position() - from;
   const bool onArc = -way.x > kLongShot;
   const auto control = [&](double share) { return Vec2{way.x * share, from.y + (way.y - from.y) * share}; };
-  m_pWeaponEffect->Fly(from,
-                       onArc ? BezierBy(ArcSeconds(-way.x) * arcSlowness, control(0.33), control(0.66), way)
-                             : StraightFlight(-way.x, target.Position()),
-                       [this, arrived = std::move(arrived)] {
-                         ResetAttack();
-                         if (!IsDead()) arrived();
-                       });
+  m_weapon.Fly(from,
+               onArc ? BezierBy(ArcSeconds(-way.x) * arcSlowness, control(0.33), control(0.66), way)
+                     : StraightFlight(-way.x, target.Position()),
+               [this, arrived = std::move(arrived)] {
+                 ResetAttack();
+                 if (!IsDead()) arrived();
+               });
   return onArc;
 }
 
@@ -254,7 +254,7 @@ void Enemy::Heal(Enemy* patient) {
   RestartInterval();
   WindUp(0.5f, 25, [this, patient] {
     m_pBody->Run(RotateTo(0.05f, 37.5f));
-    m_pWeaponEffect->Play(patient->Above(50), kQuickFrameSeconds, [this, patient] {
+    m_weapon.Play(patient->Above(50), kQuickFrameSeconds, [this, patient] {
       if (m_nState == UNIT_STATE_ATTACK) patient->SetHP(0, m_nHeal, m_nDamageEffect);
     });
   });

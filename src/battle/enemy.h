@@ -38,7 +38,7 @@ class Enemy : public Unit {
   void CheckDotDamage();
   virtual void CheckExploreAttack() {}
   virtual void CheckSkillAttack() = 0;
-  virtual void CheckSniperEffectROT() { m_pWeaponEffect->TurnAlongPath(); }
+  virtual void CheckSniperEffectROT() { m_weapon.TurnAlongPath(); }
   virtual void Sort() = 0;
 
   void HideSkillLoad() { m_pSkillLoadEffect->Hide(); }
@@ -83,7 +83,7 @@ class Enemy : public Unit {
 
   EffectSprite* m_pDamageEffect = nullptr;
   EffectSprite* m_pDebufEffect = nullptr;
-  EffectSprite* m_pWeaponEffect = nullptr;
+  Missile m_weapon;
   EffectSprite* m_pNormalExploreEffect = nullptr;
   EffectSprite* m_pSkillLoadEffect = nullptr;
   EffectSprite* m_pSkillExploreEffect = nullptr;

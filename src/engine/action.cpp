@@ -84,30 +84,35 @@ void Animation::Apply(Node&, float progress) {
   while (m_shown < std::min(reached, m_frames.size())) m_sprite->SetFrame(*m_frames[m_shown++]);
 }
 
-void Forever::Start(Node& node) { Repeated().Start(node); }
-
-std::optional<float> Forever::Step(Node& node, float seconds, const bool& stopped) {
-  ActionBase& repeated = Repeated();
-  const std::optional<float> left = repeated.Step(node, seconds + m_carried, stopped);
-  m_carried = std::min(left.value_or(0), seconds);
-  if (left && !stopped) repeated.Start(node);
-  return std::nullopt;
-}
-
-void Chain::Start(Node& node) {
+void Swing::Start(Node& node) {
   m_current = 0;
-  if (Count() > 0) Part(0).Start(node);
+  BeginTurn(node);
 }
 
-std::optional<float> Chain::Step(Node& node, float seconds, const bool& stopped) {
-  const std::size_t count = Count();
-  while (m_current < count) {
-    const std::optional<float> left = Part(m_current).Step(node, seconds, stopped);
-    if (!left || stopped) return std::nullopt;
-    seconds = *left;
-    if (++m_current < count) Part(m_current).Start(node);
+void Swing::BeginTurn(Node& node) {
+  m_elapsed = 0;
+  m_turn = std::remainder(m_targets[m_current] - node.Rotation(), 360.0f);
+}
+
+// The repeat's step with the sequence's and the turns' inside it, in the same operations on the same values.
+std::optional<float> Swing::Step(Node& node, float seconds, const bool& stopped) {
+  std::optional<float> left = seconds + m_carried;
+  while (m_current < m_targets.size()) {
+    const double length = m_seconds[m_current];
+    m_elapsed += *left;
+    const bool over = !(m_elapsed + kTimeSlack < length);
+    const float progress = over ? 1 : static_cast<float>(m_elapsed / length);
+    node.SetRotation(m_targets[m_current] - m_turn * (1 - progress));
+    if (!over || stopped) {
+      left.reset();
+      break;
+    }
+    left = static_cast<float>(std::max(m_elapsed - length, 0.0));
+    if (++m_current < m_targets.size()) BeginTurn(node);
   }
-  return seconds;
+  m_carried = std::min(left.value_or(0), seconds);
+  if (left && !stopped) Start(node);
+  return std::nullopt;
 }
 
 void Together::Start(Node& node) {

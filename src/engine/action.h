@@ -11,6 +11,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,6 +80,7 @@ class Interval : public ActionBase {
  public:
   explicit Interval(float seconds) : m_seconds(std::max(seconds, 0.0f)) {}
 
+  double Seconds() const { return m_seconds; }
   void Start(Node& node) final;
   std::optional<float> Step(Node& node, float seconds, const bool& stopped) final;
 
@@ -113,6 +115,8 @@ class Move final : public Interval {
 class Rotate final : public Interval {
  public:
   Rotate(float seconds, float degrees) : Interval(seconds), m_target(degrees) {}
+
+  float Target() const { return m_target; }
 
  private:
   void Begin(Node& node) override;
@@ -199,13 +203,43 @@ ActionBase& AsBase(Part& part) {
 template <typename Part>
 concept ActionPart = std::derived_from<Part, ActionBase> || std::is_same_v<Part, Action>;
 
-// The parts of a sequence or a spawn, in order.
+// A part of a known kind is called as that kind, whose Start and Step are final: the compiler calls them
+// directly, or builds them in.
+template <ActionPart Part>
+void StartPart(Part& part, Node& node) {
+  if constexpr (std::is_same_v<Part, Action>) {
+    part->Start(node);
+  } else {
+    part.Part::Start(node);
+  }
+}
+
+template <ActionPart Part>
+std::optional<float> StepPart(Part& part, Node& node, float seconds, const bool& stopped) {
+  if constexpr (std::is_same_v<Part, Action>) {
+    return part->Step(node, seconds, stopped);
+  } else {
+    return part.Part::Step(node, seconds, stopped);
+  }
+}
+
+// The parts of a sequence or a spawn, in order. A part of a known kind is started and stepped as that kind,
+// so that a sequence or a repeat of such parts makes no further virtual call: a battle steps hundreds of
+// them a frame.
 template <ActionPart... Parts>
 class PartsOf {
  public:
   explicit PartsOf(Parts... parts) : m_parts(std::move(parts)...) {}
 
   ActionBase& At(std::size_t index) { return At(index, std::index_sequence_for<Parts...>{}); }
+  template <std::size_t Index>
+  const auto& Get() const {
+    return std::get<Index>(m_parts);
+  }
+  void StartAt(std::size_t index, Node& node) { StartAt(index, node, std::index_sequence_for<Parts...>{}); }
+  std::optional<float> StepAt(std::size_t index, Node& node, float seconds, const bool& stopped) {
+    return StepAt(index, node, seconds, stopped, std::index_sequence_for<Parts...>{});
+  }
 
  private:
   template <std::size_t... Indices>
@@ -214,20 +248,20 @@ class PartsOf {
     ((Indices == index ? (found = &AsBase(std::get<Indices>(m_parts))) : nullptr), ...);
     return *found;
   }
+  template <std::size_t... Indices>
+  void StartAt(std::size_t index, Node& node, std::index_sequence<Indices...> /*indices*/) {
+    ((Indices == index ? StartPart(std::get<Indices>(m_parts), node) : void()), ...);
+  }
+  template <std::size_t... Indices>
+  std::optional<float> StepAt(std::size_t index, Node& node, float seconds, const bool& stopped,
+                              std::index_sequence<Indices...> /*indices*/) {
+    std::optional<float> left;
+    ((Indices == index ? void(left = StepPart(std::get<Indices>(m_parts), node, seconds, stopped)) : void()),
+     ...);
+    return left;
+  }
 
   std::tuple<Parts...> m_parts;
-};
-
-class Chain : public ActionBase {
- public:
-  void Start(Node& node) override;
-  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override;
-
- private:
-  virtual std::size_t Count() const = 0;
-  virtual ActionBase& Part(std::size_t index) = 0;
-
-  std::size_t m_current = 0;
 };
 
 class Together : public ActionBase {
@@ -242,27 +276,34 @@ class Together : public ActionBase {
   virtual std::span<bool> Over() = 0;
 };
 
-class Forever : public ActionBase {
- public:
-  void Start(Node& node) override;
-  // At most one round ends in a frame, so an action that takes no time can't hang the game.
-  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override;
-
- private:
-  virtual ActionBase& Repeated() = 0;
-
-  float m_carried = 0;
-};
-
 template <ActionPart... Parts>
-class ChainOf final : public Chain {
+class ChainOf final : public ActionBase {
  public:
   explicit ChainOf(Parts... parts) : m_parts(std::move(parts)...) {}
 
- private:
-  std::size_t Count() const override { return sizeof...(Parts); }
-  ActionBase& Part(std::size_t index) override { return m_parts.At(index); }
+  void Start(Node& node) override {
+    m_current = 0;
+    if constexpr (kCount > 0) m_parts.StartAt(0, node);
+  }
+  template <std::size_t Index>
+  const auto& Get() const {
+    return m_parts.template Get<Index>();
+  }
 
+  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override {
+    while (m_current < kCount) {
+      const std::optional<float> left = m_parts.StepAt(m_current, node, seconds, stopped);
+      if (!left || stopped) return std::nullopt;
+      seconds = *left;
+      if (++m_current < kCount) m_parts.StartAt(m_current, node);
+    }
+    return seconds;
+  }
+
+ private:
+  static constexpr std::size_t kCount = sizeof...(Parts);
+
+  std::size_t m_current = 0;
   PartsOf<Parts...> m_parts;
 };
 
@@ -281,15 +322,51 @@ class TogetherOf final : public Together {
 };
 
 template <ActionPart Part>
-class ForeverOf final : public Forever {
+class ForeverOf final : public ActionBase {
  public:
   explicit ForeverOf(Part part) : m_part(std::move(part)) {}
 
- private:
-  ActionBase& Repeated() override { return AsBase(m_part); }
+  void Start(Node& node) override { StartPart(m_part, node); }
+  // At most one round ends in a frame, so an action that takes no time can't hang the game.
+  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override {
+    const std::optional<float> left = StepPart(m_part, node, seconds + m_carried, stopped);
+    m_carried = std::min(left.value_or(0), seconds);
+    if (left && !stopped) StartPart(m_part, node);
+    return std::nullopt;
+  }
 
+ private:
+  float m_carried = 0;
   Part m_part;
 };
+
+// A repeat of a sequence of two turns, as RepeatForever(Sequence(RotateTo(...), RotateTo(...))) makes: the
+// sway of every body in a battle, some two hundred of them stepped every frame. It turns the node as the
+// repeat of the sequence would, to the bit, but keeps only what they need between steps, so that it fills one
+// line of the processor's where they filled two or three, and it makes no virtual call within.
+class Swing final : public ActionBase {
+ public:
+  Swing(const Rotate& first, const Rotate& second)
+      : m_seconds{static_cast<float>(first.Seconds()), static_cast<float>(second.Seconds())},
+        m_targets{first.Target(), second.Target()} {}
+
+  void Start(Node& node) override;
+  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override;
+
+ private:
+  // What the turn's start does.
+  void BeginTurn(Node& node);
+
+  std::uint8_t m_current = 0;  // The turn under way.
+  float m_turn = 0;            // Of the turn under way, from where it began.
+  float m_carried = 0;         // What the last round didn't need.
+  std::array<float, 2> m_seconds;
+  std::array<float, 2> m_targets;
+  double m_elapsed = 0;  // Of the turn under way.
+  // A whole line, so that with the pool's chunks on line boundaries each swing lies on one.
+  std::array<std::byte, 16> m_toTheLine{};
+};
+static_assert(sizeof(Swing) == 64);
 
 }  // namespace detail
 
@@ -314,6 +391,9 @@ detail::Interval Delay(float seconds);
 template <detail::ActionPart Part>
 detail::ForeverOf<Part> RepeatForever(Part action) {
   return detail::ForeverOf<Part>(std::move(action));
+}
+inline detail::Swing RepeatForever(const detail::ChainOf<detail::Rotate, detail::Rotate>& turns) {
+  return {turns.Get<0>(), turns.Get<1>()};
 }
 
 // Calls anything that takes no arguments.

@@ -115,6 +115,8 @@ class Node {
   void ScheduleOnce(float seconds, std::function<void()> callback);
   // Cancels what ScheduleOnce has pending.
   void Unschedule();
+  // Whether an action or a callback is on it: one that runs, or one stopped in this step and not yet gone.
+  bool HasTasks() const { return !m_tasks.empty(); }
 
  protected:
   virtual void Update() {}

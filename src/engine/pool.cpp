@@ -17,6 +17,10 @@ constexpr bool kPooled = true;
 #endif
 
 constexpr std::size_t kGrain = 16;
+// Chunks begin on a line of the processor's, so that a block whose size is a multiple of a line lies on as
+// few lines as it can: a battle's effect sprite, 192 bytes, on three, not four. A chunk of the general heap's
+// begins 16 bytes past one.
+constexpr std::size_t kLine = 64;
 constexpr std::size_t kLargest = 1024;  // Larger blocks come from the general heap.
 constexpr std::size_t kChunkBytes = 256 * 1024;
 
@@ -39,7 +43,7 @@ class Pool {
     }
     if (size.next + Rounded(index) > size.end) {
       // Never given back: blocks may still be freed as the program ends.
-      size.next = static_cast<char*>(std::aligned_alloc(kGrain, kChunkBytes));
+      size.next = static_cast<char*>(std::aligned_alloc(kLine, kChunkBytes));
       if (!size.next) throw std::bad_alloc();
       size.end = size.next + kChunkBytes;
     }

@@ -1,3 +1,7 @@
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/progress_timer.h"
 #include "stage.h"
 
@@ -33,6 +37,36 @@ TEST_F(Actions, RotationGoesTheShortWayAndRepeatsWithoutDrift) {
   EXPECT_NEAR(node->Rotation(), 0, 0.01);
   Steps(15 + 600);
   EXPECT_NEAR(node->Rotation(), 10, 0.01);
+}
+
+// A repeat of two turns is made as one small block, which must turn its node as the general repeat of the
+// sequence does, to the bit, whatever the turns and wherever the node starts.
+TEST_F(Actions, ARepeatOfTwoTurnsTurnsExactlyAsTheGeneralRepeatDoes) {
+  struct Turns {
+    float from, firstSeconds, first, secondSeconds, second;
+  };
+  for (const Turns& turns : {Turns{0, 0.5f, -2.5f, 0.5f, 2.5f}, Turns{350, 0.5f, 10, 0.5f, -10},
+                             Turns{-47.3f, 0.3f, 170, 0, -170}, Turns{12, 0.01f, 1.5f, 0.7f, -400}}) {
+    const auto turnsOf = [&] {
+      return Sequence(RotateTo(turns.firstSeconds, turns.first), RotateTo(turns.secondSeconds, turns.second));
+    };
+    static_assert(std::is_same_v<decltype(RepeatForever(turnsOf())), detail::Swing>);
+    Node* swinging = layer->Add<Node>({.rotation = turns.from});
+    Node* general = layer->Add<Node>({.rotation = turns.from});
+    swinging->Run(RepeatForever(turnsOf()));
+    general->Run(detail::ForeverOf<decltype(turnsOf())>(turnsOf()));
+    for (int step = 0; step < 2000; ++step) {
+      Steps(1);
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(swinging->Rotation()),
+                std::bit_cast<std::uint32_t>(general->Rotation()))
+          << "from " << turns.from << ", step " << step;
+    }
+    swinging->StopAllActions();
+    general->StopAllActions();
+    Steps(1);
+    EXPECT_FALSE(swinging->HasTasks());
+    EXPECT_EQ(swinging->Rotation(), general->Rotation());
+  }
 }
 
 TEST_F(Actions, ASpawnLastsAsLongAsItsLongestAndAnAnimationSkipsMissingFrames) {

@@ -49,14 +49,14 @@ class Warrior : public Soldier {
 class Sniper : public Soldier {
  public:
   Sniper(BattleField& field, const Human& record, int index)
-      : Soldier(field, record, kSniper, index), m_pArrow(AddWeapon()) {}
+      : Soldier(field, record, kSniper, index), m_arrow(AddWeapon()) {}
 
   void TakeTurn() override {
     if (!m_bShotInFlight && Rested() >= m_nAttackDelay && SearchEnemy(Search::ByParity(*this))) {
       SetSniperAttack();
     }
   }
-  void CheckSniperEffectROT() override { m_pArrow->TurnAlongPath(); }
+  void CheckSniperEffectROT() override { m_arrow.TurnAlongPath(); }
 
  private:
   // Standing up again decides nothing, even with nobody left to shoot.
@@ -87,19 +87,18 @@ class Sniper : public Soldier {
     const FieldRules& rules = m_field.Rules();
     const Vec2 aim = enemy->Above(enemy->Height() * rules.arrowAimRise);
     if (rules.straightArrowsSound || IsLongShot(Position(), aim)) m_field.Hud().PlayEffectSound("arrow.ogg");
-    m_pArrow->SetRotation(45);
-    m_pArrow->Fly(Position(), Shot(aim, true),
-                  [this, enemy] { enemy->SetHP(m_llAttack, 0, m_nDamageEffect); });
+    m_arrow.SetRotation(45);
+    m_arrow.Fly(Position(), Shot(aim, true), [this, enemy] { enemy->SetHP(m_llAttack, 0, m_nDamageEffect); });
   }
 
-  EffectSprite* m_pArrow;
+  Missile m_arrow;
 };
 
 class Wizard : public Soldier {
  public:
   Wizard(BattleField& field, const Human& record, int index)
-      : Soldier(field, record, kWizard, index), m_pHealEffect(AddWeapon()) {
-    m_pHealEffect->SetRotation(90);
+      : Soldier(field, record, kWizard, index), m_heal(AddWeapon()) {
+    m_heal.SetRotation(90);
   }
 
   // Only a wizard that looks for the farthest and stands alone finds nobody, since its own wounds count. That
@@ -108,7 +107,7 @@ class Wizard : public Soldier {
     if (Rested() < m_nAttackDelay) return;
     if (Ally* patient = SearchHealer()) SetWizardHeal(*patient);
   }
-  void CheckSniperEffectROT() override { m_pHealEffect->TurnAlongPath(); }
+  void CheckSniperEffectROT() override { m_heal.TurnAlongPath(); }
 
  private:
   // It has no use for a target, yet it points some out, which sends the others after the rest.
@@ -139,13 +138,13 @@ class Wizard : public Soldier {
     WindUp(0.5f, -37.5f, [this, &patient] {
       m_pBody->Run(RotateTo(0.05f, 37.5f));
       if (patient.IsDead()) return;
-      m_pHealEffect->Play(patient.Above(100), kEffectFrameSeconds, [this, &patient] {
+      m_heal.Play(patient.Above(100), kEffectFrameSeconds, [this, &patient] {
         if (!IsDead()) patient.SetHP(0, m_nHeal);
       });
     });
   }
 
-  EffectSprite* m_pHealEffect;
+  Missile m_heal;
 };
 
 }  // namespace
@@ -178,10 +177,10 @@ Soldier::Soldier(BattleField& field, const Human& record, SoldierKind kind, int 
   Sway(drill.swayDegrees);
 }
 
-EffectSprite* Soldier::AddWeapon() {
+Missile Soldier::AddWeapon() {
   EffectSprite* weapon = m_field.AddEffect(Plane::kEffects, m_nWeaponEffect);
   weapon->SetScale(1.5f);
-  return weapon;
+  return Missile(*weapon);
 }
 
 void Soldier::StartGame() { RestartInterval(kDrills[Kind()].firstActionDelay); }

@@ -27,7 +27,7 @@ class Soldier : public Ally {
   Soldier(BattleField& field, const Human& record, SoldierKind kind, int index);
 
   // The arrow or the heal.
-  EffectSprite* AddWeapon();
+  Missile AddWeapon();
 
  private:
   virtual void OnRevived() = 0;

@@ -95,7 +95,7 @@ void Boss::Act() {
 
 void Boss::SetEndAttack() {
   StandDown();
-  m_pWeaponEffect->Hide();
+  m_weapon.Hide();
 }
 
 // A shielded hero or pet, or a fallen pet, takes nothing, and the boss doesn't go back: it stands where the
@@ -121,7 +121,7 @@ void Boss::StartScouterBossWeaponEffect() {
 // A missile that explodes does all its damage by the explosion.
 void Boss::BossSniperWeaponEffectFinish() {
   if (m_nNormalExploreEffect > 0) {
-    return SetBossExploreEffect(*m_pNormalExploreEffect, m_pWeaponEffect->Position());
+    return SetBossExploreEffect(*m_pNormalExploreEffect, m_weapon.Position());
   }
   Ally* target = Target();
   if (!target) return;
@@ -131,7 +131,7 @@ void Boss::BossSniperWeaponEffectFinish() {
 }
 
 void Boss::CheckSniperEffectROT() {
-  if (m_traits.missileTurns) m_pWeaponEffect->TurnAlongPath();
+  if (m_traits.missileTurns) m_weapon.TurnAlongPath();
 }
 
 // The timer boss, whose walk stops while a hero holds it

@@ -158,7 +158,7 @@ void Nigrum::OnDeath() {
 void Nigrum::NigrumEffectClose() {
   m_pDebufEffect->Clear();
   m_pDamageEffect->Clear();
-  m_pWeaponEffect->Hide();
+  m_weapon.Hide();
   m_pSkillLoadEffect->Hide();
 }
 
