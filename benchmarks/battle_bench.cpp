@@ -23,7 +23,7 @@ void LargestBattleFrame(benchmark::State& state) {
   FinishDrawing();
 
   FrameTimes times;
-  std::vector<double> steps, lists, bare, copy, overBare, overCopy, quads, uploaded;
+  std::vector<double> steps, lists, bare, copy, overBare, overCopy, quads, storage;
   BareQuads bareLoops;
   int mostCreatures = 0;
   std::size_t drawCalls = 0;
@@ -62,7 +62,7 @@ void LargestBattleFrame(benchmark::State& state) {
       overBare.push_back(times.cpu.back() / bare.back());
       overCopy.push_back(times.cpu.back() / copy.back());
       quads.push_back(static_cast<double>(bareLoops.QuadCount()));
-      uploaded.push_back(static_cast<double>(picture.scene.Storage().size()));
+      storage.push_back(static_cast<double>(picture.scene.Storage().size()));
       mostCreatures = std::max(mostCreatures, LivingCreatures(player.Field()));
     }
   }
@@ -75,8 +75,9 @@ void LargestBattleFrame(benchmark::State& state) {
   ReportSpread(state, "cpu_over_bare_", overBare);
   ReportSpread(state, "cpu_over_copy_", overCopy);
   ReportSpread(state, "quads_", quads);
-  // The list's storage, which the renderer uploads whole: the quads drawn, and the room among them.
-  ReportSpread(state, "uploaded_quads_", uploaded);
+  // The list's storage: the quads drawn, and the room and the quads no longer drawn among them. The renderer
+  // copies only what is drawn, into a buffer of this size.
+  ReportSpread(state, "storage_quads_", storage);
   state.counters["frames"] = static_cast<double>(quads.size());
   state.counters["most_creatures"] = mostCreatures;
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
