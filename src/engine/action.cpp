@@ -23,14 +23,16 @@ void Interval::Start(Node& node) {
   Begin(node);
 }
 
+Interval::Reached Interval::Advance(double& elapsed, double length, float seconds) {
+  elapsed += seconds;
+  if (elapsed + kTimeSlack < length) return {static_cast<float>(elapsed / length), std::nullopt};
+  return {1, static_cast<float>(std::max(elapsed - length, 0.0))};
+}
+
 std::optional<float> Interval::Step(Node& node, float seconds, const bool&) {
-  m_elapsed += seconds;
-  if (m_elapsed + kTimeSlack < m_seconds) {
-    Apply(node, static_cast<float>(m_elapsed / m_seconds));
-    return std::nullopt;
-  }
-  Apply(node, 1);
-  return static_cast<float>(std::max(m_elapsed - m_seconds, 0.0));
+  const Reached reached = Advance(m_elapsed, m_seconds, seconds);
+  Apply(node, reached.progress);
+  return reached.left;
 }
 
 void Move::Begin(Node& node) {
@@ -54,9 +56,9 @@ Vec2 Move::Offset(float t) const {
          whole * (t * t * t);
 }
 
-void Rotate::Begin(Node& node) { m_turn = std::remainder(m_target - node.Rotation(), 360.0f); }
+void Rotate::Begin(Node& node) { m_turn = TurnFrom(node.Rotation(), m_target); }
 
-void Rotate::Apply(Node& node, float progress) { node.SetRotation(m_target - m_turn * (1 - progress)); }
+void Rotate::Apply(Node& node, float progress) { node.SetRotation(TurnedTo(m_target, m_turn, progress)); }
 
 void Rescale::Begin(Node& node) { m_change = m_target - node.ScaleXY(); }
 
@@ -91,23 +93,20 @@ void Swing::Start(Node& node) {
 
 void Swing::BeginTurn(Node& node) {
   m_elapsed = 0;
-  m_turn = std::remainder(m_targets[m_current] - node.Rotation(), 360.0f);
+  m_turn = Rotate::TurnFrom(node.Rotation(), m_targets[m_current]);
 }
 
-// The repeat's step with the sequence's and the turns' inside it, in the same operations on the same values.
+// The repeat's step with the sequence's and the turns' inside it, through the same sums on the same values.
 std::optional<float> Swing::Step(Node& node, float seconds, const bool& stopped) {
   std::optional<float> left = seconds + m_carried;
   while (m_current < m_targets.size()) {
-    const double length = m_seconds[m_current];
-    m_elapsed += *left;
-    const bool over = !(m_elapsed + kTimeSlack < length);
-    const float progress = over ? 1 : static_cast<float>(m_elapsed / length);
-    node.SetRotation(m_targets[m_current] - m_turn * (1 - progress));
-    if (!over || stopped) {
+    const Interval::Reached reached = Interval::Advance(m_elapsed, m_seconds[m_current], *left);
+    node.SetRotation(Rotate::TurnedTo(m_targets[m_current], m_turn, reached.progress));
+    if (!reached.left || stopped) {
       left.reset();
       break;
     }
-    left = static_cast<float>(std::max(m_elapsed - length, 0.0));
+    left = reached.left;
     if (++m_current < m_targets.size()) BeginTurn(node);
   }
   m_carried = std::min(left.value_or(0), seconds);

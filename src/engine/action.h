@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -84,6 +85,14 @@ class Interval : public ActionBase {
   void Start(Node& node) final;
   std::optional<float> Step(Node& node, float seconds, const bool& stopped) final;
 
+  // How far along an interval of `length` is once `seconds` more have passed, and once it is over, what of
+  // them it didn't need.
+  struct Reached {
+    float progress;
+    std::optional<float> left;
+  };
+  static Reached Advance(double& elapsed, double length, float seconds);
+
  private:
   virtual void Begin(Node&) {}
   virtual void Apply(Node&, float /*progress*/) {}
@@ -117,6 +126,9 @@ class Rotate final : public Interval {
   Rotate(float seconds, float degrees) : Interval(seconds), m_target(degrees) {}
 
   float Target() const { return m_target; }
+  // The turn the short way round from `rotation` to `target`, and where it has got to at `progress`.
+  static float TurnFrom(float rotation, float target) { return std::remainder(target - rotation, 360.0f); }
+  static float TurnedTo(float target, float turn, float progress) { return target - turn * (1 - progress); }
 
  private:
   void Begin(Node& node) override;
