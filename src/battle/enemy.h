@@ -81,12 +81,8 @@ class Enemy : public Unit {
   bool IsHeldBy(const Hero& hero) const;
   void DeathMove();
 
-  EffectSprite* m_pDamageEffect = nullptr;
-  EffectSprite* m_pDebufEffect = nullptr;
+  // What a frame reads of every enemy first, beside the unit's own (below).
   Missile m_weapon;
-  EffectSprite* m_pNormalExploreEffect = nullptr;
-  EffectSprite* m_pSkillLoadEffect = nullptr;
-  EffectSprite* m_pSkillExploreEffect = nullptr;
   bool m_bSkillActive = false;
 
  private:
@@ -112,8 +108,15 @@ class Enemy : public Unit {
 
   int m_nStunBy = -1;  // Hero slots.
   int m_nDotBy = -1;
-  std::int32_t m_nDotTickTime = 0;
   std::optional<std::int32_t> m_nSkillStartTime;
+  std::int32_t m_nDotTickTime = 0;
+
+ protected:
+  EffectSprite* m_pDamageEffect = nullptr;
+  EffectSprite* m_pDebufEffect = nullptr;
+  EffectSprite* m_pNormalExploreEffect = nullptr;
+  EffectSprite* m_pSkillLoadEffect = nullptr;
+  EffectSprite* m_pSkillExploreEffect = nullptr;
 };
 
 }  // namespace tavin::battle

@@ -40,7 +40,9 @@ struct DeathFlight {
   Vec2 control1, control2, end;
 };
 
-class Unit : public Human {
+// Each unit begins on a line of the processor's, so that what a frame reads of it, its table and type at the
+// start and its hit points, state, nodes and timing from some 450 bytes on, lies on as few lines as it fills.
+class alignas(64) Unit : public Human {
  public:
   Unit(const Unit&) = delete;
   Unit& operator=(const Unit&) = delete;
@@ -111,16 +113,17 @@ class Unit : public Human {
   // Puts another text in the label, until the next PlaceGauge.
   void Relabel(std::string_view text, float rise);
 
-  BattleField& m_field;
+  // What a frame reads of every unit comes first, on as few of the processor's lines as it fits (below).
+  bool m_bShotInFlight = false;  // An attack is under way, and no other may start.
   Sprite* m_pBody = nullptr;
   Sprite* m_pShadow = nullptr;
   Label* m_pHPTTF = nullptr;  // Soldiers have no gauge.
   ProgressTimer* m_pHPProgress = nullptr;
+  BattleField& m_field;
 
   HUMAN_TYPE m_nTargetType = HUMAN_TYPE_NONE;
   int m_nTargetKind = -1;
   int m_nTargetIndex = -1;
-  bool m_bShotInFlight = false;  // An attack is under way, and no other may start.
   Vec2 m_home;
 
  private:
