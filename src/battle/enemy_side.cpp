@@ -46,7 +46,12 @@ void EnemySide::ForEachLiving(void (Enemy::*step)()) {
 
 void EnemySide::StartGame() { ForEachLiving(&Enemy::StartGame); }
 
-void EnemySide::Collide() { ForEachLiving(&Enemy::Collide); }
+// The first pass of a frame over the enemies.
+void EnemySide::Collide() {
+  VisitFetchingAhead(m_everyone, [](Enemy& enemy) {
+    if (!enemy.IsDead()) enemy.Collide();
+  });
+}
 
 void EnemySide::TakeTurns() {
   ForEachLiving(&Enemy::WorriorAttack);

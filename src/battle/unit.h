@@ -64,6 +64,22 @@ class alignas(64) Unit : public Human {
   float ScaledWidth() const { return Width() * m_pBody->Scale(); }
   Vec2 Above(float distance) const { return Position() + Vec2{0, distance}; }
 
+  // Asks the processor for what a frame's first pass reads of this unit, before the pass comes to it: its
+  // table and type, its hit points, and its state, nodes and timing; then for its body, once the record has
+  // come. After a picture is drawn none of them is cached. A request changes nothing.
+  void FetchRecord() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&m_llHP);
+    __builtin_prefetch(&m_nState);
+    __builtin_prefetch(&m_shownHP);
+  }
+  void FetchBody() const {
+    const auto* body = reinterpret_cast<const char*>(m_pBody);
+    __builtin_prefetch(body);
+    __builtin_prefetch(body + 64);
+    __builtin_prefetch(body + 128);
+  }
+
   // Starts its first attack interval.
   virtual void StartGame() = 0;
   // Lets go of its target and stands, swaying.
@@ -134,6 +150,19 @@ class alignas(64) Unit : public Human {
   std::optional<std::int64_t> m_shownHP;
   float m_labelWidth = 0;
 };
+
+// Goes through `units` in order, as a frame's first pass over them: each unit's record is asked for some
+// units ahead, and its body half as far, so that they come while the units before them are seen to.
+template <typename Units, typename Visit>
+void VisitFetchingAhead(const Units& units, Visit visit) {
+  constexpr std::size_t kRecordsAhead = 4;
+  constexpr std::size_t kBodiesAhead = 2;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (i + kRecordsAhead < units.size()) units[i + kRecordsAhead]->FetchRecord();
+    if (i + kBodiesAhead < units.size()) units[i + kBodiesAhead]->FetchBody();
+    visit(*units[i]);
+  }
+}
 
 // The units of one kind, by index.
 template <typename T>

@@ -147,17 +147,24 @@ void Army::TakeTurns() {
   SoldierBattleState();
 }
 
+// These are the frame's first passes over the creatures and the soldiers.
 void Army::SummonBattleState() {
-  for (const Group<Creature>& copies : m_creatures) ForEachLiving(copies, &Creature::CheckStrike);
+  for (const Group<Creature>& copies : m_creatures) {
+    VisitFetchingAhead(copies, [](Creature& creature) {
+      if (!creature.IsDead()) creature.CheckStrike();
+    });
+  }
   for (const Group<Creature>& copies : m_creatures) ForEachLiving(copies, &Creature::TakeTurn);
 }
 
 void Army::SoldierBattleState() {
-  ForEachLiving(m_soldiers[kWarrior], &Soldier::CheckStrike);
+  VisitFetchingAhead(m_soldiers[kWarrior], [](Soldier& warrior) {
+    if (!warrior.IsDead()) warrior.CheckStrike();
+  });
   for (const Group<Soldier>& group : m_soldiers) {
-    for (const auto& soldier : group) {
-      if (soldier->CanAct()) soldier->TakeTurn();
-    }
+    VisitFetchingAhead(group, [](Soldier& soldier) {
+      if (soldier.CanAct()) soldier.TakeTurn();
+    });
   }
 }
 
