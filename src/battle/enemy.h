@@ -40,6 +40,8 @@ class Enemy : public Unit {
   virtual void CheckSkillAttack() = 0;
   virtual void CheckSniperEffectROT() { m_weapon.TurnAlongPath(); }
   virtual void Sort() = 0;
+  // Whether Sort does anything once it has fallen.
+  virtual bool SortsWhenDead() const = 0;
 
   void HideSkillLoad() { m_pSkillLoadEffect->Hide(); }
 

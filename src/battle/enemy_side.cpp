@@ -12,7 +12,9 @@ void EnemySide::Enlist(std::unique_ptr<Enemy> enemy) {
     m_groups.resize(kind + 1);
     m_remaining.resize(kind + 1);
   }
-  m_everyone.insert(std::ranges::upper_bound(m_everyone, kind, {}, &Enemy::Kind), enemy.get());
+  const auto place = std::ranges::upper_bound(m_everyone, kind, {}, &Enemy::Kind);
+  m_sortsWhenDead.insert(m_sortsWhenDead.begin() + (place - m_everyone.begin()), enemy->SortsWhenDead());
+  m_everyone.insert(place, enemy.get());
   m_groups[kind].push_back(std::move(enemy));
   ++m_remaining[kind];
 }
@@ -68,7 +70,9 @@ void EnemySide::CheckSkillAttack() {
 void EnemySide::CheckSniperEffectROT() { ForEachLiving(&Enemy::CheckSniperEffectROT); }
 
 void EnemySide::Sort() {
-  for (Enemy* enemy : m_everyone) {
+  for (std::size_t i = 0; i < m_everyone.size(); ++i) {
+    Enemy* enemy = m_everyone[i];
+    if (enemy->IsDead() && !m_sortsWhenDead[i]) continue;
     if (enemy->Body().IsVisible()) enemy->Sort();
   }
 }

@@ -43,6 +43,9 @@ class EnemySide {
 
   std::vector<Group<Enemy>> m_groups;
   std::vector<Enemy*> m_everyone;
+  // Beside each of them, whether it sorts when dead: the fallen of a long fight, half of its enemies, are
+  // then passed over without their hidden bodies being read.
+  std::vector<char> m_sortsWhenDead;
   std::vector<int> m_remaining;
   int m_nDeathNum = 0;
 };

@@ -29,6 +29,7 @@ class Boss : public Enemy {
   void CheckSkillAttack() override;
   void CheckSniperEffectROT() override;
   void Sort() override;
+  bool SortsWhenDead() const override { return true; }
 
  private:
   static constexpr int kTimerMilliseconds = 60000;

@@ -20,6 +20,7 @@ class Nigrum : public Enemy {
   void Cage(const Hero& hero) override;
   void CheckSkillAttack() override;
   void Sort() override;
+  bool SortsWhenDead() const override { return false; }
 
  private:
   float JoltDegrees() const override { return 7.5f; }
