@@ -73,12 +73,7 @@ class alignas(64) Unit : public Human {
     __builtin_prefetch(&m_nState);
     __builtin_prefetch(&m_shownHP);
   }
-  void FetchBody() const {
-    const auto* body = reinterpret_cast<const char*>(m_pBody);
-    __builtin_prefetch(body);
-    __builtin_prefetch(body + 64);
-    __builtin_prefetch(body + 128);
-  }
+  void FetchBody() const { m_pBody->Fetch(); }
 
   // Starts its first attack interval.
   virtual void StartGame() = 0;

@@ -103,6 +103,15 @@ class Node {
   Transform ToScreen() const;
   Vec2 FromScreen(Vec2 point) const { return ToScreen().Inverse().Apply(point); }
 
+  // Asks the processor for the node's first lines, which hold what a frame reads of it, some time before they
+  // are read. Nodes lie all over memory, so a pass over many asks for each a few places ahead.
+  void Fetch() const {
+    constexpr int kLines = 3;
+    constexpr int kLineBytes = 64;
+    const auto* bytes = reinterpret_cast<const char*>(this);
+    for (int line = 0; line < kLines; ++line) __builtin_prefetch(bytes + line * kLineBytes);
+  }
+
   // The sprite that this node is, if it is one. An animation asks each node that it starts on, a dozen in a
   // frame of a battle, and this is a call where a cast compares the types' names.
   virtual Sprite* AsSprite() { return nullptr; }

@@ -15,13 +15,6 @@ using Clip = std::optional<Rect>;
 // the ones before them are drawn or stepped, not one after another.
 constexpr std::size_t kFetchAhead = 6;
 
-void FetchAhead(const void* object) {
-  const char* bytes = static_cast<const char*>(object);
-  __builtin_prefetch(bytes);
-  __builtin_prefetch(bytes + 64);
-  __builtin_prefetch(bytes + 128);
-}
-
 // Half way there, a node has arrived, and what it points at can be asked for.
 constexpr std::size_t kFetchPointeesAhead = kFetchAhead / 2;
 // How many visible children give a node a region of the draw list of its own.
@@ -56,7 +49,7 @@ void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& 
                  const Descend& descend) {
   const pool::Vector<Node*>& children = node.VisibleChildren();
   for (std::size_t i = 0; i < children.size(); ++i) {
-    if (i + kFetchAhead < children.size()) FetchAhead(children[i + kFetchAhead]);
+    if (i + kFetchAhead < children.size()) children[i + kFetchAhead]->Fetch();
     if (i + kFetchPointeesAhead < children.size()) {
       const Node* coming = children[i + kFetchPointeesAhead];
       if (!coming->m_visibleChildren.empty()) __builtin_prefetch(coming->m_visibleChildren.data());
@@ -139,7 +132,7 @@ void Scene::Step(float seconds) {
   ++m_stepNumber;
   const std::size_t due = m_busy.size();
   for (std::size_t i = 0; i < due && !m_frozen; ++i) {
-    if (i + kFetchAhead < m_busy.size() && m_busy[i + kFetchAhead]) FetchAhead(m_busy[i + kFetchAhead]);
+    if (i + kFetchAhead < m_busy.size() && m_busy[i + kFetchAhead]) m_busy[i + kFetchAhead]->Fetch();
     if (i + kFetchPointeesAhead < m_busy.size() && m_busy[i + kFetchPointeesAhead]) {
       __builtin_prefetch(m_busy[i + kFetchPointeesAhead]->m_tasks.data());
     }
