@@ -73,8 +73,10 @@ void Play(Options options) {
   if (options.folders.assets.empty()) options.folders.assets = DefaultAssetDir();
   PrepareFolders(options.folders);
 
-  const GlWindow window(GlWindow::Kind::kOnScreen, "Tavin", options.size);
+  // Sound first: the mixer's thread then runs where it likes, not on the one core that the window keeps the
+  // game's thread to.
   const std::unique_ptr<AudioPort> audio = OpenAudio();
+  const GlWindow window(GlWindow::Kind::kOnScreen, "Tavin", options.size);
   FreeStore store;
   Application application(options.folders, {UnixMillisecondsNow, &store}, *audio);
   // The layout is 16:9 whatever the window's shape.

@@ -1,0 +1,29 @@
+// Which cores the game's threads run on.
+//
+// A frame reads what the frame before it left in the processor's caches. The thread that draws sleeps while
+// the driver finishes each picture, and wakes wherever the system likes, as often as not on another core, and
+// on a machine whose cores don't all share their last cache it then finds none of it there and reads it all
+// from memory. So that thread keeps to one core while its window is open; the threads that it starts, which
+// decode pictures and sounds, run where it could run before.
+#pragma once
+
+namespace engine {
+
+// Keeps the calling thread on the core that it is on, until the last keeper on it goes. Where the system
+// won't, it changes nothing.
+class KeptToItsCore {
+ public:
+  KeptToItsCore();
+  KeptToItsCore(const KeptToItsCore&) = delete;
+  KeptToItsCore& operator=(const KeptToItsCore&) = delete;
+  ~KeptToItsCore();
+
+ private:
+  bool m_kept = false;
+};
+
+// For a thread started by a kept one, which would otherwise share its one core: lets the calling thread run
+// wherever the kept thread could before it was kept.
+void RunWhereTheGameCould();
+
+}  // namespace engine
