@@ -194,8 +194,9 @@ TEST_F(RendererTest, AGlyphPageDrawsTheLetterInTheTintOverItsOutline) {
   ExpectColor(PixelAt(shot, 125, 75), {0, 0, 128});   // The outline's edge, over black.
 }
 
-// The thread that draws keeps to its core while its window is open, however many keepers it has, and a thread
-// that it starts runs where it could before, as the decoders of pictures and sounds do.
+// The thread that draws keeps to its core while its window is open, however many keepers it has; it may run
+// anywhere while it opens what starts threads, and a thread that it starts runs where it could before, as the
+// decoders of pictures and sounds do.
 TEST(WindowTest, KeepsItsThreadToOneCoreWhileOpen) {
   const auto cores = [] {
     cpu_set_t set;
@@ -207,6 +208,11 @@ TEST(WindowTest, KeepsItsThreadToOneCoreWhileOpen) {
     const GlWindow window(GlWindow::Kind::kOffscreen, "", {20, 10});
     EXPECT_EQ(cores(), 1);
     { const KeptToItsCore again; }
+    EXPECT_EQ(cores(), 1);
+    {
+      const LooseWhile opening;
+      EXPECT_EQ(cores(), before);
+    }
     EXPECT_EQ(cores(), 1);
     int started = 0;
     std::thread([&] {

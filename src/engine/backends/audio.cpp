@@ -172,6 +172,7 @@ class MixerAudio : public AudioPort {
 }  // namespace
 
 std::unique_ptr<AudioPort> OpenAudio() {
+  const LooseWhile opening;  // The device's threads run where they like.
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // Readies the Ogg Vorbis decoder before the device opens, which opens it too, as the library asks; a
   // decoder that is first readied by a load would be readied while other loads may run.

@@ -21,6 +21,13 @@ Keeping& TheKeeping() {
   return keeping;
 }
 
+bool KeepTo(int core) {
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(core, &one);
+  return sched_setaffinity(0, sizeof one, &one) == 0;
+}
+
 }  // namespace
 
 KeptToItsCore::KeptToItsCore() {
@@ -34,10 +41,7 @@ KeptToItsCore::KeptToItsCore() {
   }
   const int core = sched_getcpu();
   if (core < 0 || sched_getaffinity(0, sizeof keeping.before, &keeping.before) != 0) return;
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(core, &one);
-  if (sched_setaffinity(0, sizeof one, &one) != 0) return;
+  if (!KeepTo(core)) return;
   m_kept = true;
   keeping.thread = gettid();
   keeping.keepers = 1;
@@ -48,6 +52,18 @@ KeptToItsCore::~KeptToItsCore() {
   Keeping& keeping = TheKeeping();
   const std::scoped_lock lock(keeping.lock);
   if (--keeping.keepers == 0) sched_setaffinity(0, sizeof keeping.before, &keeping.before);
+}
+
+LooseWhile::LooseWhile() {
+  Keeping& keeping = TheKeeping();
+  const std::scoped_lock lock(keeping.lock);
+  if (keeping.keepers == 0 || keeping.thread != gettid()) return;
+  m_core = sched_getcpu();
+  sched_setaffinity(0, sizeof keeping.before, &keeping.before);
+}
+
+LooseWhile::~LooseWhile() {
+  if (m_core >= 0) KeepTo(m_core);
 }
 
 void RunWhereTheGameCould() {

@@ -4,7 +4,7 @@
 // the driver finishes each picture, and wakes wherever the system likes, as often as not on another core, and
 // on a machine whose cores don't all share their last cache it then finds none of it there and reads it all
 // from memory. So that thread keeps to one core while its window is open; the threads that it starts, which
-// decode pictures and sounds, run where it could run before.
+// decode pictures and sounds, and those that the sound library starts, run where it could run before.
 #pragma once
 
 namespace engine {
@@ -20,6 +20,19 @@ class KeptToItsCore {
 
  private:
   bool m_kept = false;
+};
+
+// While it lives, a kept thread may run where it could before it was kept, and then keeps to its core again:
+// for opening what starts threads of its own, as the sound device does, which would otherwise share that core.
+class LooseWhile {
+ public:
+  LooseWhile();
+  LooseWhile(const LooseWhile&) = delete;
+  LooseWhile& operator=(const LooseWhile&) = delete;
+  ~LooseWhile();
+
+ private:
+  int m_core = -1;
 };
 
 // For a thread started by a kept one, which would otherwise share its one core: lets the calling thread run

@@ -73,10 +73,8 @@ void Play(Options options) {
   if (options.folders.assets.empty()) options.folders.assets = DefaultAssetDir();
   PrepareFolders(options.folders);
 
-  // Sound first: the mixer's thread then runs where it likes, not on the one core that the window keeps the
-  // game's thread to.
-  const std::unique_ptr<AudioPort> audio = OpenAudio();
   const GlWindow window(GlWindow::Kind::kOnScreen, "Tavin", options.size);
+  const std::unique_ptr<AudioPort> audio = OpenAudio();
   FreeStore store;
   Application application(options.folders, {UnixMillisecondsNow, &store}, *audio);
   // The layout is 16:9 whatever the window's shape.
