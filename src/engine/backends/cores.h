@@ -1,8 +1,8 @@
 // Which cores the game's threads run on.
 //
 // A frame reads what the frame before it left in the processor's caches. The thread that draws sleeps while
-// the driver finishes each picture, and wakes wherever the system likes, as often as not on another core, and
-// on a machine whose cores don't all share their last cache it then finds none of it there and reads it all
+// the driver finishes each picture, and wakes wherever the system likes, which may be another core; on a
+// machine whose cores don't all share their last cache it may then find none of it there, and read it all
 // from memory. So that thread keeps to one core while its window is open; the threads that it starts, which
 // decode pictures and sounds, and those that the sound library starts, run where it could run before.
 #pragma once
