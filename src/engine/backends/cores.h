@@ -23,7 +23,7 @@ class KeptToItsCore {
 };
 
 // While it lives, a kept thread may run where it could before it was kept, and then keeps to its core again:
-// for opening what starts threads of its own, as the sound device does, which would otherwise share that core.
+// for opening what starts threads of its own, as the sound device does, that would share its core.
 class LooseWhile {
  public:
   LooseWhile();
