@@ -2,6 +2,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -191,6 +192,37 @@ TEST_F(RendererTest, AGlyphPageDrawsTheLetterInTheTintOverItsOutline) {
   ExpectColor(PixelAt(shot, 125, 25), {255, 0, 0});   // The letter hides its outline.
   ExpectColor(PixelAt(shot, 75, 75), {128, 0, 127});  // The letter's edge, over the outline.
   ExpectColor(PixelAt(shot, 125, 75), {0, 0, 128});   // The outline's edge, over black.
+}
+
+// The thread that draws keeps to its core while its window is open, however many keepers it has; it may run
+// anywhere while it opens what starts threads, and a thread that it starts runs where it could before, as the
+// decoders of pictures and sounds do.
+TEST(WindowTest, KeepsItsThreadToOneCoreWhileOpen) {
+  const auto cores = [] {
+    cpu_set_t set;
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+  };
+  const int before = cores();
+  if (before < 2) GTEST_SKIP() << "this process may run on one core only";
+  {
+    const GlWindow window(GlWindow::Kind::kOffscreen, "", {20, 10});
+    EXPECT_EQ(cores(), 1);
+    { const KeptToItsCore again; }
+    EXPECT_EQ(cores(), 1);
+    {
+      const LooseWhile opening;
+      EXPECT_EQ(cores(), before);
+    }
+    EXPECT_EQ(cores(), 1);
+    int started = 0;
+    std::thread([&] {
+      const int inherited = cores();
+      RunWhereTheGameCould();
+      started = inherited == 1 ? cores() : -inherited;
+    }).join();
+    EXPECT_EQ(started, before);
+  }
+  EXPECT_EQ(cores(), before);
 }
 
 // The mipmaps that the decode makes against those that GL makes from the same picture, level by level, each

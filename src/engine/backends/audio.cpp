@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/backends/cores.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ class MixerAudio : public AudioPort {
     for (std::size_t i = 0; i < files.size(); ++i) m_ahead.emplace(files[i], promises[i].get_future());
     // One thread, one effect after another: each is small, and the pictures decode beside it.
     m_decoders.emplace_back([files = std::move(files), promises = std::move(promises)]() mutable {
+      RunWhereTheGameCould();
       for (std::size_t i = 0; i < files.size(); ++i) promises[i].set_value(Decode(files[i]));
     });
   }
@@ -170,6 +172,7 @@ class MixerAudio : public AudioPort {
 }  // namespace
 
 std::unique_ptr<AudioPort> OpenAudio() {
+  const LooseWhile opening;  // The device's threads run where they like.
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // Readies the Ogg Vorbis decoder before the device opens, which opens it too, as the library asks; a
   // decoder that is first readied by a load would be readied while other loads may run.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/backends/cores.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -36,7 +37,9 @@ bool CanMipmapAnySize() {
 
 // Takes its own copy of the name, so that a decode still under way when the game ends reads nothing freed.
 // The mipmaps are made here, off the render thread, from the premultiplied pixels as GL would make them.
+// Each decode has a thread of its own, started by the render thread.
 std::deque<Bitmap> Decode(std::filesystem::path file, bool mipmaps) {
+  RunWhereTheGameCould();
   std::deque<Bitmap> levels;
   std::optional<Bitmap> bitmap = Bitmap::Load(file);
   if (!bitmap) return levels;

@@ -92,6 +92,7 @@ GlWindow::GlWindow(Kind kind, const std::string& title, Size size)
   m_context.reset(SDL_GL_CreateContext(m_window.get()));
   if (!m_context) Fail("can't make an OpenGL ES 2 context");
   if (kind == Kind::kOnScreen) SDL_GL_SetSwapInterval(1);
+  m_core.emplace();
 }
 
 Size GlWindow::WindowSize() const {

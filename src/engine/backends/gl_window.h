@@ -1,9 +1,12 @@
-// An SDL window with a current OpenGL ES 2 context, on the display or off it.
+// An SDL window with a current OpenGL ES 2 context, on the display or off it. The thread that opens it, which
+// draws into it, keeps to its core while it is open (engine/backends/cores.h).
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/backends/cores.h"
 #include "engine/geometry.h"
 
 struct SDL_Window;
@@ -40,6 +43,8 @@ class GlWindow {
   Video m_video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
   std::unique_ptr<void, void (*)(void*)> m_context;
+  // Once the context is made, with the threads that its driver starts, which must not share the one core.
+  std::optional<KeptToItsCore> m_core;
 };
 
 }  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/backends/cores.h"
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <mutex>
+
+namespace engine {
+namespace {
+
+// The thread that is kept, and the cores that it could run on before.
+struct Keeping {
+  std::mutex lock;
+  pid_t thread = 0;
+  int keepers = 0;
+  cpu_set_t before;
+};
+
+Keeping& TheKeeping() {
+  static Keeping keeping;
+  return keeping;
+}
+
+bool KeepTo(int core) {
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(core, &one);
+  return sched_setaffinity(0, sizeof one, &one) == 0;
+}
+
+}  // namespace
+
+KeptToItsCore::KeptToItsCore() {
+  Keeping& keeping = TheKeeping();
+  const std::scoped_lock lock(keeping.lock);
+  if (keeping.keepers > 0) {
+    // Only one thread draws; another that opens a window of its own runs where it likes.
+    m_kept = keeping.thread == gettid();
+    keeping.keepers += m_kept ? 1 : 0;
+    return;
+  }
+  const int core = sched_getcpu();
+  if (core < 0 || sched_getaffinity(0, sizeof keeping.before, &keeping.before) != 0) return;
+  if (!KeepTo(core)) return;
+  m_kept = true;
+  keeping.thread = gettid();
+  keeping.keepers = 1;
+}
+
+KeptToItsCore::~KeptToItsCore() {
+  if (!m_kept) return;
+  Keeping& keeping = TheKeeping();
+  const std::scoped_lock lock(keeping.lock);
+  if (--keeping.keepers == 0) sched_setaffinity(0, sizeof keeping.before, &keeping.before);
+}
+
+LooseWhile::LooseWhile() {
+  Keeping& keeping = TheKeeping();
+  const std::scoped_lock lock(keeping.lock);
+  if (keeping.keepers == 0 || keeping.thread != gettid()) return;
+  m_core = sched_getcpu();
+  sched_setaffinity(0, sizeof keeping.before, &keeping.before);
+}
+
+LooseWhile::~LooseWhile() {
+  if (m_core >= 0) KeepTo(m_core);
+}
+
+void RunWhereTheGameCould() {
+  Keeping& keeping = TheKeeping();
+  const std::scoped_lock lock(keeping.lock);
+  if (keeping.keepers > 0) sched_setaffinity(0, sizeof keeping.before, &keeping.before);
+}
+
+}  // namespace engine
