@@ -195,8 +195,8 @@ TEST_F(RendererTest, AGlyphPageDrawsTheLetterInTheTintOverItsOutline) {
 }
 
 // The thread that draws keeps to its core while its window is open, however many keepers it has; it may run
-// anywhere while it opens what starts threads, and a thread that it starts runs where it could before, as the
-// decoders of pictures and sounds do.
+// anywhere while it opens what starts threads, and a thread that it starts runs where it could before but for
+// its core, as the decoders of pictures and sounds do.
 TEST(WindowTest, KeepsItsThreadToOneCoreWhileOpen) {
   const auto cores = [] {
     cpu_set_t set;
@@ -220,7 +220,7 @@ TEST(WindowTest, KeepsItsThreadToOneCoreWhileOpen) {
       RunWhereTheGameCould();
       started = inherited == 1 ? cores() : -inherited;
     }).join();
-    EXPECT_EQ(started, before);
+    EXPECT_EQ(started, before - 1);  // All but the kept one.
   }
   EXPECT_EQ(cores(), before);
 }

@@ -8,10 +8,11 @@
 namespace engine {
 namespace {
 
-// The thread that is kept, and the cores that it could run on before.
+// The thread that is kept, its core, and the cores that it could run on before.
 struct Keeping {
   std::mutex lock;
   pid_t thread = 0;
+  int core = -1;
   int keepers = 0;
   cpu_set_t before;
 };
@@ -44,6 +45,7 @@ KeptToItsCore::KeptToItsCore() {
   if (!KeepTo(core)) return;
   m_kept = true;
   keeping.thread = gettid();
+  keeping.core = core;
   keeping.keepers = 1;
 }
 
@@ -69,7 +71,11 @@ LooseWhile::~LooseWhile() {
 void RunWhereTheGameCould() {
   Keeping& keeping = TheKeeping();
   const std::scoped_lock lock(keeping.lock);
-  if (keeping.keepers > 0) sched_setaffinity(0, sizeof keeping.before, &keeping.before);
+  if (keeping.keepers == 0) return;
+  // A decode is work for a whole core while it lasts; on the kept one the game's frames would wait for it.
+  cpu_set_t others = keeping.before;
+  if (CPU_COUNT(&others) > 1) CPU_CLR(keeping.core, &others);
+  sched_setaffinity(0, sizeof others, &others);
 }
 
 }  // namespace engine

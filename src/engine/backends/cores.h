@@ -3,8 +3,9 @@
 // A frame reads what the frame before it left in the processor's caches. The thread that draws sleeps while
 // the driver finishes each picture, and wakes wherever the system likes, which may be another core; on a
 // machine whose cores don't all share their last cache it may then find none of it there, and read it all
-// from memory. So that thread keeps to one core while its window is open; the threads that it starts, which
-// decode pictures and sounds, and those that the sound library starts, run where it could run before.
+// from memory. So that thread keeps to one core while its window is open. The threads that the sound library
+// starts run where it could run before, and those that it starts to decode pictures and sounds run there too
+// but for its core, which they would otherwise share with it while the frames wait.
 #pragma once
 
 namespace engine {
@@ -36,7 +37,7 @@ class LooseWhile {
 };
 
 // For a thread started by a kept one, which would otherwise share its one core: lets the calling thread run
-// wherever the kept thread could before it was kept.
+// wherever the kept thread could before it was kept, but on its core, unless that is the only one.
 void RunWhereTheGameCould();
 
 }  // namespace engine
