@@ -217,7 +217,7 @@ TEST(WindowTest, KeepsItsThreadToOneCoreWhileOpen) {
     int started = 0;
     std::thread([&] {
       const int inherited = cores();
-      RunWhereTheGameCould();
+      RunOffTheGamesCore();
       started = inherited == 1 ? cores() : -inherited;
     }).join();
     EXPECT_EQ(started, before - 1);  // All but the kept one.

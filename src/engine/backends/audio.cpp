@@ -90,7 +90,7 @@ class MixerAudio : public AudioPort {
     for (std::size_t i = 0; i < files.size(); ++i) m_ahead.emplace(files[i], promises[i].get_future());
     // One thread, one effect after another: each is small, and the pictures decode beside it.
     m_decoders.emplace_back([files = std::move(files), promises = std::move(promises)]() mutable {
-      RunWhereTheGameCould();
+      RunOffTheGamesCore();
       for (std::size_t i = 0; i < files.size(); ++i) promises[i].set_value(Decode(files[i]));
     });
   }

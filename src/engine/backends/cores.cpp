@@ -22,11 +22,14 @@ Keeping& TheKeeping() {
   return keeping;
 }
 
+// Lets the calling thread run on these cores only.
+bool RunOn(const cpu_set_t& cores) { return sched_setaffinity(0, sizeof cores, &cores) == 0; }
+
 bool KeepTo(int core) {
   cpu_set_t one;
   CPU_ZERO(&one);
   CPU_SET(core, &one);
-  return sched_setaffinity(0, sizeof one, &one) == 0;
+  return RunOn(one);
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ KeptToItsCore::~KeptToItsCore() {
   if (!m_kept) return;
   Keeping& keeping = TheKeeping();
   const std::scoped_lock lock(keeping.lock);
-  if (--keeping.keepers == 0) sched_setaffinity(0, sizeof keeping.before, &keeping.before);
+  if (--keeping.keepers == 0) RunOn(keeping.before);
 }
 
 LooseWhile::LooseWhile() {
@@ -61,21 +64,21 @@ LooseWhile::LooseWhile() {
   const std::scoped_lock lock(keeping.lock);
   if (keeping.keepers == 0 || keeping.thread != gettid()) return;
   m_core = sched_getcpu();
-  sched_setaffinity(0, sizeof keeping.before, &keeping.before);
+  RunOn(keeping.before);
 }
 
 LooseWhile::~LooseWhile() {
   if (m_core >= 0) KeepTo(m_core);
 }
 
-void RunWhereTheGameCould() {
+void RunOffTheGamesCore() {
   Keeping& keeping = TheKeeping();
   const std::scoped_lock lock(keeping.lock);
   if (keeping.keepers == 0) return;
   // A decode is work for a whole core while it lasts; on the kept one the game's frames would wait for it.
   cpu_set_t others = keeping.before;
   if (CPU_COUNT(&others) > 1) CPU_CLR(keeping.core, &others);
-  sched_setaffinity(0, sizeof others, &others);
+  RunOn(others);
 }
 
 }  // namespace engine

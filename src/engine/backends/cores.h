@@ -37,7 +37,7 @@ class LooseWhile {
 };
 
 // For a thread started by a kept one, which would otherwise share its one core: lets the calling thread run
-// wherever the kept thread could before it was kept, but on its core, unless that is the only one.
-void RunWhereTheGameCould();
+// wherever the kept thread could before it was kept, except on the kept core, unless that is the only one.
+void RunOffTheGamesCore();
 
 }  // namespace engine

@@ -39,7 +39,7 @@ bool CanMipmapAnySize() {
 // The mipmaps are made here, off the render thread, from the premultiplied pixels as GL would make them.
 // Each decode has a thread of its own, started by the render thread.
 std::deque<Bitmap> Decode(std::filesystem::path file, bool mipmaps) {
-  RunWhereTheGameCould();
+  RunOffTheGamesCore();
   std::deque<Bitmap> levels;
   std::optional<Bitmap> bitmap = Bitmap::Load(file);
   if (!bitmap) return levels;
