@@ -13,8 +13,10 @@ std::uint64_t g_regionNumbers = 0;
 
 std::size_t PackedCapacity(std::size_t used) { return used + used / 4 + kFirstCapacity; }
 
+// Without a branch for each number: whether a node's quads can stay differs from one node to the next, and
+// a chain of branches would be guessed wrong as often.
 bool SameTransform(const Transform& a, const Transform& b) {
-  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+  return (a.a == b.a) & (a.b == b.b) & (a.c == b.c) & (a.d == b.d) & (a.tx == b.tx) & (a.ty == b.ty);
 }
 
 }  // namespace

@@ -57,19 +57,20 @@ void Node::SetScene(Scene* scene) {
   for (const auto& child : m_children) child->SetScene(scene);
 }
 
+bool Node::DrawnFirst(const Node* a, const Node* b) {
+  return a->m_z != b->m_z ? a->m_z < b->m_z : a->m_addedAt < b->m_addedAt;
+}
+
 // Hidden children are left out, so that thousands of them cost nothing to sort. The list is kept from one
 // picture to the next: when only z-orders have changed, as when units walk, it is still nearly in order,
 // and one pass of insertions puts it right.
 const pool::Vector<Node*>& Node::VisibleChildren() const {
-  const auto drawnFirst = [](const Node* a, const Node* b) {
-    return a->m_z != b->m_z ? a->m_z < b->m_z : a->m_addedAt < b->m_addedAt;
-  };
   if (std::exchange(m_visibleStale, false)) {
     m_visibleChildren.clear();
     for (const auto& child : m_children) {
       if (child->m_visible) m_visibleChildren.push_back(child.get());
     }
-    std::ranges::sort(m_visibleChildren, drawnFirst);
+    std::ranges::sort(m_visibleChildren, DrawnFirst);
     m_orderStale = false;
   }
   if (std::exchange(m_orderStale, false)) {
@@ -78,13 +79,27 @@ const pool::Vector<Node*>& Node::VisibleChildren() const {
     const std::size_t patience = 8 * m_visibleChildren.size();
     for (auto next = m_visibleChildren.begin(); next != m_visibleChildren.end() && shifts <= patience;
          ++next) {
-      for (auto at = next; at != m_visibleChildren.begin() && drawnFirst(*at, *(at - 1)); --at, ++shifts) {
+      for (auto at = next; at != m_visibleChildren.begin() && DrawnFirst(*at, *(at - 1)); --at, ++shifts) {
         std::iter_swap(at, at - 1);
       }
     }
-    if (shifts > patience) std::ranges::sort(m_visibleChildren, drawnFirst);
+    if (shifts > patience) std::ranges::sort(m_visibleChildren, DrawnFirst);
   }
   return m_visibleChildren;
+}
+
+// A child that shows or hides goes into the list of visible ones or out of it where it stands, without the
+// others being read again: an effect that flashes on one of a battle's planes would otherwise have the whole
+// plane's children read and sorted.
+void Node::ChildShown(Node& child, bool shown) {
+  if (m_visibleStale) return;
+  if (!shown) {
+    m_visibleChildren.erase(std::ranges::find(m_visibleChildren, &child));
+  } else if (m_orderStale) {
+    m_visibleChildren.push_back(&child);
+  } else {
+    m_visibleChildren.insert(std::ranges::upper_bound(m_visibleChildren, &child, DrawnFirst), &child);
+  }
 }
 
 void Node::SetZOrder(int z) {
@@ -92,7 +107,7 @@ void Node::SetZOrder(int z) {
 }
 
 void Node::SetVisible(bool visible) {
-  if (std::exchange(m_visible, visible) != visible && m_parent) m_parent->m_visibleStale = true;
+  if (std::exchange(m_visible, visible) != visible && m_parent) m_parent->ChildShown(*this, visible);
 }
 
 void Node::ShowAt(Vec2 position) {

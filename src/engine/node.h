@@ -150,6 +150,10 @@ class Node {
   void Discard(std::unique_ptr<Node> child);
   void SetScene(Scene* scene);
   const pool::Vector<Node*>& VisibleChildren() const;
+  // Keeps the list of visible children as it would be made afresh.
+  void ChildShown(Node& child, bool shown);
+  // Siblings draw by z-order, and in the order of adding where their z-orders tie.
+  static bool DrawnFirst(const Node* a, const Node* b);
 
   void StartTask(Action action, bool scheduled);
   void StopTasks(bool scheduled);
@@ -157,7 +161,7 @@ class Node {
 
   bool m_visible = true;
   bool m_wantsUpdate = false;
-  mutable bool m_visibleStale = false;  // A child came, went, showed or hid.
+  mutable bool m_visibleStale = false;  // A child came or went.
   mutable bool m_orderStale = false;    // A visible child changed its z-order.
   int m_z = 0;
   std::uint64_t m_addedAt = 0;  // Among its siblings, which draw in this order where their z-orders tie.

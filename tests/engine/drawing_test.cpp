@@ -67,7 +67,8 @@ TEST_F(Drawing, ChildrenDrawByZOrderAndThenByOrderOfAdding) {
 }
 
 // The order is kept from one picture to the next, and must come out as a fresh sort would, whether the
-// z-orders move a little, as walkers' do, or all over the place.
+// z-orders move a little, as walkers' do, or all over the place, and whether members show or hide while
+// the list is in order or after their z-orders moved.
 TEST_F(Drawing, ACrowdThatKeepsMovingStillDrawsByZOrderAndThenByOrderOfAdding) {
   constexpr int kCrowd = 60;
   std::vector<Sprite*> crowd;
@@ -93,12 +94,19 @@ TEST_F(Drawing, ACrowdThatKeepsMovingStillDrawsByZOrderAndThenByOrderOfAdding) {
   std::uint32_t dice = 7;
   for (const int reach : {1, 3, 1000}) {
     for (int round = 0; round < 4; ++round) {
+      const auto flip = [&](int member) { crowd[member]->SetVisible(!crowd[member]->IsVisible()); };
+      flip((round * 7 + 3) % kCrowd);
+      flip((round * 13 + 40) % kCrowd);
       for (Sprite* member : crowd) {
         dice = dice * 1'103'515'245 + 12'345;
         member->SetZOrder(member->ZOrder() + static_cast<int>(dice >> 16) % (2 * reach + 1) - reach);
       }
       crowd[round * 5]->SetVisible(round % 2 == 1);
+      flip((round * 11 + 1) % kCrowd);
       EXPECT_EQ(drawn(), sorted()) << "reach " << reach << ", round " << round;
+      flip((round * 17 + 20) % kCrowd);
+      flip((round * 7 + 3) % kCrowd);
+      EXPECT_EQ(drawn(), sorted()) << "reach " << reach << ", round " << round << ", shown and hidden";
     }
   }
 }
