@@ -13,8 +13,6 @@ std::uint64_t g_regionNumbers = 0;
 
 std::size_t PackedCapacity(std::size_t used) { return used + used / 4 + kFirstCapacity; }
 
-// Without a branch for each number: whether a node's quads can stay differs from one node to the next, and
-// a chain of branches would be guessed wrong as often.
 bool SameTransform(const Transform& a, const Transform& b) {
   return (a.a == b.a) & (a.b == b.b) & (a.c == b.c) & (a.d == b.d) & (a.tx == b.tx) & (a.ty == b.ty);
 }
@@ -111,11 +109,13 @@ void DrawList::LeaveRegion() {
   m_next = region.base + region.used;
 }
 
+// Whether a node's quads can stay differs from one node to the next, so it is asked all at once, not in a
+// chain of branches that would each be guessed wrong as often.
 bool DrawList::Reuse(KeptQuads& kept, const Transform& toScreen) {
-  if (kept.region != m_regions[m_entered.back()].number || kept.picture + 1 != m_picture ||
-      kept.at != m_next - m_base || !kept.texture || !SameTransform(kept.toScreen, toScreen)) {
-    return false;
-  }
+  const bool same = (kept.region == m_regions[m_entered.back()].number) & (kept.picture + 1 == m_picture) &
+                    (kept.at == m_next - m_base) & (kept.texture != nullptr) &
+                    SameTransform(kept.toScreen, toScreen);
+  if (!same) return false;
   assert(m_next + kept.count <= m_end);
   StartRun(*kept.texture);
   m_batches.back().quadCount += kept.count;

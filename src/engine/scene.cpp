@@ -52,7 +52,8 @@ void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& 
     if (i + kFetchAhead < children.size()) children[i + kFetchAhead]->Fetch();
     if (i + kFetchPointeesAhead < children.size()) {
       const Node* coming = children[i + kFetchPointeesAhead];
-      if (!coming->m_visibleChildren.empty()) __builtin_prefetch(coming->m_visibleChildren.data());
+      // Whatever the address, asking for it is harmless: a node without visible children needs no branch.
+      __builtin_prefetch(coming->m_visibleChildren.data());
       coming->FetchDrawing();
     }
     Node* child = children[i];
