@@ -137,9 +137,14 @@ void Scene::Step(float seconds) {
     if (i + kFetchPointeesAhead < m_busy.size() && m_busy[i + kFetchPointeesAhead]) {
       __builtin_prefetch(m_busy[i + kFetchPointeesAhead]->m_tasks.data());
     }
+    // Its first and its last action: most busy nodes have one or two, and a loop over however many there are
+    // would end at a place that differs from one node to the next.
     if (i + kFetchActionsAhead < m_busy.size() && m_busy[i + kFetchActionsAhead]) {
-      for (const Node::Task& task : m_busy[i + kFetchActionsAhead]->m_tasks)
-        __builtin_prefetch(task.action.get());
+      const pool::Vector<Node::Task>& tasks = m_busy[i + kFetchActionsAhead]->m_tasks;
+      if (!tasks.empty()) {
+        __builtin_prefetch(tasks.front().action.get());
+        __builtin_prefetch(tasks.back().action.get());
+      }
     }
     if (m_busy[i]) m_busy[i]->StepTasks(seconds, m_stepNumber);
   }
