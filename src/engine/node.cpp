@@ -1,6 +1,7 @@
 #include "engine/node.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numbers>
 
 #include "engine/scene.h"
@@ -94,7 +95,10 @@ const pool::Vector<Node*>& Node::VisibleChildren() const {
 void Node::ChildShown(Node& child, bool shown) {
   if (m_visibleStale) return;
   if (!shown) {
-    m_visibleChildren.erase(std::ranges::find(m_visibleChildren, &child));
+    // A list that is not stale holds every visible child.
+    const auto found = std::ranges::find(m_visibleChildren, &child);
+    assert(found != m_visibleChildren.end());
+    m_visibleChildren.erase(found);
   } else if (m_orderStale) {
     m_visibleChildren.push_back(&child);
   } else {
