@@ -137,8 +137,8 @@ void Scene::Step(float seconds) {
     if (i + kFetchPointeesAhead < m_busy.size() && m_busy[i + kFetchPointeesAhead]) {
       __builtin_prefetch(m_busy[i + kFetchPointeesAhead]->m_tasks.data());
     }
-    // Its first and its last action: most busy nodes have one or two, and a loop over however many there are
-    // would end at a place that differs from one node to the next.
+    // Its first and its last action, without a loop over however many it has, whose end would come at a
+    // different place for each node.
     if (i + kFetchActionsAhead < m_busy.size() && m_busy[i + kFetchActionsAhead]) {
       const pool::Vector<Node::Task>& tasks = m_busy[i + kFetchActionsAhead]->m_tasks;
       if (!tasks.empty()) {
