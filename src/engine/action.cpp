@@ -25,11 +25,11 @@ void Interval::Start(Node& node) {
 
 Interval::Reached Interval::Advance(double& elapsed, double length, float seconds) {
   elapsed += seconds;
-  if (elapsed + kTimeSlack < length) return {static_cast<float>(elapsed / length), std::nullopt};
-  return {1, static_cast<float>(std::max(elapsed - length, 0.0))};
+  if (elapsed + kTimeSlack < length) return {static_cast<float>(elapsed / length), Leftover::UnderWay()};
+  return {1, Leftover::Over(static_cast<float>(std::max(elapsed - length, 0.0)))};
 }
 
-std::optional<float> Interval::Step(Node& node, float seconds, const bool&) {
+Leftover Interval::Step(Node& node, float seconds, const bool&) {
   const Reached reached = Advance(m_elapsed, m_seconds, seconds);
   Apply(node, reached.progress);
   return reached.left;
@@ -97,21 +97,21 @@ void Swing::BeginTurn(Node& node) {
 }
 
 // The repeat's step with the sequence's and the turns' inside it, through the same sums on the same values.
-std::optional<float> Swing::Step(Node& node, float seconds, const bool& stopped) {
-  std::optional<float> left = seconds + m_carried;
+Leftover Swing::Step(Node& node, float seconds, const bool& stopped) {
+  Leftover left = Leftover::Over(seconds + m_carried);
   while (m_current < m_targets.size()) {
-    const Interval::Reached reached = Interval::Advance(m_elapsed, m_seconds[m_current], *left);
+    const Interval::Reached reached = Interval::Advance(m_elapsed, m_seconds[m_current], left.Seconds());
     node.SetRotation(Rotate::TurnedTo(m_targets[m_current], m_turn, reached.progress));
-    if (!reached.left || stopped) {
-      left.reset();
+    if (!reached.left.IsOver() || stopped) {
+      left = Leftover::UnderWay();
       break;
     }
     left = reached.left;
     if (++m_current < m_targets.size()) BeginTurn(node);
   }
-  m_carried = std::min(left.value_or(0), seconds);
-  if (left && !stopped) Start(node);
-  return std::nullopt;
+  m_carried = std::min(left.IsOver() ? left.Seconds() : 0.0f, seconds);
+  if (left.IsOver() && !stopped) Start(node);
+  return Leftover::UnderWay();
 }
 
 void Together::Start(Node& node) {
@@ -119,14 +119,14 @@ void Together::Start(Node& node) {
   for (std::size_t i = 0; i < Count(); ++i) Part(i).Start(node);
 }
 
-std::optional<float> Together::Step(Node& node, float seconds, const bool& stopped) {
+Leftover Together::Step(Node& node, float seconds, const bool& stopped) {
   const std::span<bool> over = Over();
-  std::optional<float> leftByAll = seconds;
+  Leftover leftByAll = Leftover::Over(seconds);
   for (std::size_t i = 0; i < Count() && !stopped; ++i) {
     if (over[i]) continue;
-    const std::optional<float> left = Part(i).Step(node, seconds, stopped);
-    over[i] = left.has_value();
-    leftByAll = std::min(leftByAll, left);  // An empty optional is the least.
+    const Leftover left = Part(i).Step(node, seconds, stopped);
+    over[i] = left.IsOver();
+    leftByAll = std::min(leftByAll, left);
   }
   return leftByAll;
 }

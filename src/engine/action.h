@@ -31,6 +31,30 @@ class Node;
 class ProgressTimer;
 class Sprite;
 
+// What a step leaves of the seconds that it was given: nothing while the action is under way, and once it is
+// over, the part that it didn't need, with which the next part of a sequence goes on. It is one float, below
+// zero while under way, so that it comes back in a register. An optional<float> comes back through memory,
+// its value and its flag written apart and read back whole, and a read that spans two writes waits for both
+// to land: a battle's frame steps some 250 swings and as many other actions, nested, and would wait each
+// time.
+class Leftover {
+ public:
+  static constexpr Leftover UnderWay() { return Leftover(-1); }
+  // `seconds` is never below zero.
+  static constexpr Leftover Over(float seconds) { return Leftover(seconds); }
+
+  bool IsOver() const { return m_seconds >= 0; }
+  // Once it is over.
+  float Seconds() const { return m_seconds; }
+  // An action under way leaves the least.
+  friend bool operator<(Leftover a, Leftover b) { return a.m_seconds < b.m_seconds; }
+
+ private:
+  explicit constexpr Leftover(float seconds) : m_seconds(seconds) {}
+
+  float m_seconds;
+};
+
 class ActionBase {
  public:
   ActionBase() = default;
@@ -43,9 +67,9 @@ class ActionBase {
   static void operator delete(void* block, std::size_t bytes) noexcept { pool::Free(block, bytes); }
   // Also starts it over, for a repeat.
   virtual void Start(Node& node) = 0;
-  // Once the action is over, returns the part of `seconds` that it didn't need. `stopped` turns true when a
+  // Once the action is over, leaves the part of `seconds` that it didn't need. `stopped` turns true when a
   // callback stops the action.
-  virtual std::optional<float> Step(Node& node, float seconds, const bool& stopped) = 0;
+  virtual Leftover Step(Node& node, float seconds, const bool& stopped) = 0;
 
  private:
   friend class Node;
@@ -83,13 +107,13 @@ class Interval : public ActionBase {
 
   double Seconds() const { return m_seconds; }
   void Start(Node& node) final;
-  std::optional<float> Step(Node& node, float seconds, const bool& stopped) final;
+  Leftover Step(Node& node, float seconds, const bool& stopped) final;
 
   // How far along an interval of `length` is once `seconds` more have passed, and once it is over, what of
   // them it didn't need.
   struct Reached {
     float progress;
-    std::optional<float> left;
+    Leftover left;
   };
   static Reached Advance(double& elapsed, double length, float seconds);
 
@@ -193,9 +217,9 @@ class CallbackOf final : public ActionBase {
   explicit CallbackOf(Callable callback) : m_callback(std::move(callback)) {}
 
   void Start(Node&) override {}
-  std::optional<float> Step(Node&, float seconds, const bool&) override {
+  Leftover Step(Node&, float seconds, const bool&) override {
     m_callback();
-    return seconds;
+    return Leftover::Over(seconds);
   }
 
  private:
@@ -227,7 +251,7 @@ void StartPart(Part& part, Node& node) {
 }
 
 template <ActionPart Part>
-std::optional<float> StepPart(Part& part, Node& node, float seconds, const bool& stopped) {
+Leftover StepPart(Part& part, Node& node, float seconds, const bool& stopped) {
   if constexpr (std::is_same_v<Part, Action>) {
     return part->Step(node, seconds, stopped);
   } else {
@@ -249,7 +273,7 @@ class PartsOf {
     return std::get<Index>(m_parts);
   }
   void StartAt(std::size_t index, Node& node) { StartAt(index, node, std::index_sequence_for<Parts...>{}); }
-  std::optional<float> StepAt(std::size_t index, Node& node, float seconds, const bool& stopped) {
+  Leftover StepAt(std::size_t index, Node& node, float seconds, const bool& stopped) {
     return StepAt(index, node, seconds, stopped, std::index_sequence_for<Parts...>{});
   }
 
@@ -265,9 +289,9 @@ class PartsOf {
     ((Indices == index ? StartPart(std::get<Indices>(m_parts), node) : void()), ...);
   }
   template <std::size_t... Indices>
-  std::optional<float> StepAt(std::size_t index, Node& node, float seconds, const bool& stopped,
-                              std::index_sequence<Indices...> /*indices*/) {
-    std::optional<float> left;
+  Leftover StepAt(std::size_t index, Node& node, float seconds, const bool& stopped,
+                  std::index_sequence<Indices...> /*indices*/) {
+    Leftover left = Leftover::UnderWay();
     ((Indices == index ? void(left = StepPart(std::get<Indices>(m_parts), node, seconds, stopped)) : void()),
      ...);
     return left;
@@ -279,7 +303,7 @@ class PartsOf {
 class Together : public ActionBase {
  public:
   void Start(Node& node) override;
-  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override;
+  Leftover Step(Node& node, float seconds, const bool& stopped) override;
 
  private:
   virtual std::size_t Count() const = 0;
@@ -302,14 +326,14 @@ class ChainOf final : public ActionBase {
     return m_parts.template Get<Index>();
   }
 
-  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override {
+  Leftover Step(Node& node, float seconds, const bool& stopped) override {
     while (m_current < kCount) {
-      const std::optional<float> left = m_parts.StepAt(m_current, node, seconds, stopped);
-      if (!left || stopped) return std::nullopt;
-      seconds = *left;
+      const Leftover left = m_parts.StepAt(m_current, node, seconds, stopped);
+      if (!left.IsOver() || stopped) return Leftover::UnderWay();
+      seconds = left.Seconds();
       if (++m_current < kCount) m_parts.StartAt(m_current, node);
     }
-    return seconds;
+    return Leftover::Over(seconds);
   }
 
  private:
@@ -340,11 +364,11 @@ class ForeverOf final : public ActionBase {
 
   void Start(Node& node) override { StartPart(m_part, node); }
   // At most one round ends in a frame, so an action that takes no time can't hang the game.
-  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override {
-    const std::optional<float> left = StepPart(m_part, node, seconds + m_carried, stopped);
-    m_carried = std::min(left.value_or(0), seconds);
-    if (left && !stopped) StartPart(m_part, node);
-    return std::nullopt;
+  Leftover Step(Node& node, float seconds, const bool& stopped) override {
+    const Leftover left = StepPart(m_part, node, seconds + m_carried, stopped);
+    m_carried = std::min(left.IsOver() ? left.Seconds() : 0.0f, seconds);
+    if (left.IsOver() && !stopped) StartPart(m_part, node);
+    return Leftover::UnderWay();
   }
 
  private:
@@ -363,7 +387,7 @@ class Swing final : public ActionBase {
         m_targets{first.Target(), second.Target()} {}
 
   void Start(Node& node) override;
-  std::optional<float> Step(Node& node, float seconds, const bool& stopped) override;
+  Leftover Step(Node& node, float seconds, const bool& stopped) override;
 
  private:
   // What the turn's start does.

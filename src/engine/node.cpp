@@ -174,7 +174,7 @@ void Node::StepTasks(float seconds, std::uint32_t step) {
   for (std::size_t i = 0; i < m_tasks.size(); ++i) {
     if (m_tasks[i].startedIn == step) continue;
     ActionBase& action = *m_tasks[i].action;
-    if (!action.m_stopped && action.Step(*this, seconds, action.m_stopped)) action.m_stopped = true;
+    if (!action.m_stopped && action.Step(*this, seconds, action.m_stopped).IsOver()) action.m_stopped = true;
     anyStopped |= action.m_stopped;
   }
   if (anyStopped) std::erase_if(m_tasks, [](const Task& task) { return task.action->m_stopped; });
