@@ -170,7 +170,7 @@ void DrawList::Add(const Texture& texture, const PixelRect& pixels, const Rect& 
   Add(texture, quad);
 }
 
-void DrawList::Add(const Frame& frame, const Transform& toScreen, Color tint) {
+void DrawList::Add(const Frame& frame, const Transform& toScreen, const Color& tint) {
   for (const Piece& piece : frame.pieces) Add(*piece.texture, piece.pixels, piece.area, toScreen, tint);
 }
 

@@ -104,7 +104,7 @@ class DrawList {
   void Add(const Texture& texture, const PixelRect& pixels, const Rect& area, const Transform& toScreen,
            Color tint = {}, Color outline = {});
   // Paints a frame at its own size. The empty frame paints nothing.
-  void Add(const Frame& frame, const Transform& toScreen, Color tint = {});
+  void Add(const Frame& frame, const Transform& toScreen, const Color& tint = {});
   // Stretches `part` of a frame over `area`.
   void Add(const Frame& frame, const Rect& part, const Rect& area, const Transform& toScreen);
 
@@ -141,12 +141,16 @@ class DrawList {
   };
 
   // Ends the last run unless it is of this texture and clip, and the next quad follows it in its region: two
-  // regions may lie side by side, but one moves without the other.
+  // regions may lie side by side, but one moves without the other. The new run is written where it lies: a
+  // run made whole on the stack and copied there is written in pieces and read back whole, which waits.
   void StartRun(const Texture& texture) {
     const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
     if (!last || last->texture != &texture || last->clip != m_clip || last->firstQuad < m_base ||
         last->firstQuad + last->quadCount != m_next) {
-      m_batches.push_back({.texture = &texture, .clip = m_clip, .firstQuad = m_next});
+      Batch& run = m_batches.emplace_back();
+      run.texture = &texture;
+      run.clip = m_clip;
+      run.firstQuad = m_next;
     }
   }
   // Makes room for `more` quads in the current region, moving it to the end of the storage if it must.
