@@ -123,19 +123,19 @@ bool Node::IsOnShow() const { return m_visible && (!m_parent || m_parent->IsOnSh
 
 Rect Node::BoundingBox() const { return ToParent().Apply(Rect{{}, ContentSize()}); }
 
+// The transform is made whole and then returned, not written into the caller's a field at a time: the walk
+// that draws reads its first four fields at once, which would wait for each write to land first.
 Transform Node::ToParent() const {
-  Transform transform{.a = m_scale.x, .d = m_scale.y};
+  Transform linear{.a = m_scale.x, .d = m_scale.y};
   if (m_rotation != 0) {
     const float radians = m_rotation * (std::numbers::pi_v<float> / 180);
     const float cos = std::cos(radians);
     const float sin = std::sin(radians);
-    transform = {.a = cos * m_scale.x, .b = -sin * m_scale.x, .c = sin * m_scale.y, .d = cos * m_scale.y};
+    linear = {.a = cos * m_scale.x, .b = -sin * m_scale.x, .c = sin * m_scale.y, .d = cos * m_scale.y};
   }
   const Size size = ContentSize();
-  const Vec2 corner = m_position - transform.Apply(Vec2{m_anchor.x * size.width, m_anchor.y * size.height});
-  transform.tx = corner.x;
-  transform.ty = corner.y;
-  return transform;
+  const Vec2 corner = m_position - linear.Apply(Vec2{m_anchor.x * size.width, m_anchor.y * size.height});
+  return {.a = linear.a, .b = linear.b, .c = linear.c, .d = linear.d, .tx = corner.x, .ty = corner.y};
 }
 
 Transform Node::ToScreen() const { return m_parent ? m_parent->ToScreen() * ToParent() : ToParent(); }
