@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <concepts>
 #include <cstddef>
@@ -40,8 +41,11 @@ class Sprite;
 class Leftover {
  public:
   static constexpr Leftover UnderWay() { return Leftover(-1); }
-  // `seconds` is never below zero.
-  static constexpr Leftover Over(float seconds) { return Leftover(seconds); }
+  // `seconds` is never below zero, which would read as under way.
+  static constexpr Leftover Over(float seconds) {
+    assert(seconds >= 0);
+    return Leftover(seconds);
+  }
 
   bool IsOver() const { return m_seconds >= 0; }
   // Once it is over.

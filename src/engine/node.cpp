@@ -123,8 +123,8 @@ bool Node::IsOnShow() const { return m_visible && (!m_parent || m_parent->IsOnSh
 
 Rect Node::BoundingBox() const { return ToParent().Apply(Rect{{}, ContentSize()}); }
 
-// The transform is made whole and then returned, not written into the caller's a field at a time: the walk
-// that draws reads its first four fields at once, which would wait for each write to land first.
+// The transform is made whole and then returned, not written into the caller's slot a field at a time: the
+// walk that draws reads its first four fields at once, which would wait for each write to land first.
 Transform Node::ToParent() const {
   Transform linear{.a = m_scale.x, .d = m_scale.y};
   if (m_rotation != 0) {
