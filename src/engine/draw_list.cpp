@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -13,8 +14,18 @@ std::uint64_t g_regionNumbers = 0;
 
 std::size_t PackedCapacity(std::size_t used) { return used + used / 4 + kFirstCapacity; }
 
+// By their bits, three words at once, not six floats one by one. The same bits place the same quads; the only
+// transforms that are equal in other bits, with a zero of the other sign, cost a redraw and no more.
 bool SameTransform(const Transform& a, const Transform& b) {
-  return (a.a == b.a) & (a.b == b.b) & (a.c == b.c) & (a.d == b.d) & (a.tx == b.tx) & (a.ty == b.ty);
+  static_assert(sizeof(Transform) == 3 * sizeof(std::uint64_t));
+  std::uint64_t differ = 0;
+  for (std::size_t at = 0; at < sizeof(Transform); at += sizeof(std::uint64_t)) {
+    std::uint64_t x, y;
+    std::memcpy(&x, reinterpret_cast<const char*>(&a) + at, sizeof x);
+    std::memcpy(&y, reinterpret_cast<const char*>(&b) + at, sizeof y);
+    differ |= x ^ y;
+  }
+  return differ == 0;
 }
 
 }  // namespace
@@ -44,6 +55,7 @@ void DrawList::Clear() {
 void DrawList::Open(std::size_t region) {
   Region& opened = m_regions[region];
   opened.picture = m_picture;
+  m_regionNumber = opened.number;
   m_base = opened.base;
   m_end = opened.base + opened.capacity;
   m_next = m_base;
@@ -104,6 +116,7 @@ void DrawList::LeaveRegion() {
   m_regions[m_entered.back()].used = m_next - m_base;
   m_entered.pop_back();
   const Region& region = m_regions[m_entered.back()];
+  m_regionNumber = region.number;
   m_base = region.base;
   m_end = region.base + region.capacity;
   m_next = region.base + region.used;
@@ -112,7 +125,7 @@ void DrawList::LeaveRegion() {
 // Whether a node's quads can stay differs from one node to the next, so it is asked all at once, not in a
 // chain of branches that would each be guessed wrong as often.
 bool DrawList::Reuse(KeptQuads& kept, const Transform& toScreen) {
-  const bool same = (kept.region == m_regions[m_entered.back()].number) & (kept.picture + 1 == m_picture) &
+  const bool same = (kept.region == m_regionNumber) & (kept.picture + 1 == m_picture) &
                     (kept.at == m_next - m_base) & (kept.texture != nullptr) &
                     SameTransform(kept.toScreen, toScreen);
   if (!same) return false;
@@ -127,7 +140,7 @@ bool DrawList::Reuse(KeptQuads& kept, const Transform& toScreen) {
 void DrawList::Remember(KeptQuads& kept, Mark mark, const Transform& toScreen) const {
   const std::size_t count = m_next - m_base - mark.at;
   const bool oneRun = count > 0 && m_batches.back().firstQuad <= m_base + mark.at;
-  kept = {.region = m_regions[m_entered.back()].number,
+  kept = {.region = m_regionNumber,
           .picture = m_picture,
           .at = mark.at,
           .count = count,

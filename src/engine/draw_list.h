@@ -166,6 +166,7 @@ class DrawList {
   std::vector<Region> m_regions;
   std::vector<std::size_t> m_entered;  // The regions entered and not yet left, the current one last.
   std::uint64_t m_picture = 0;
+  std::uint64_t m_regionNumber = 0;  // The current region's, which every node that keeps its quads compares.
   // The current region's start and end, and where the next quad goes in it, in the storage.
   std::size_t m_base = 0;
   std::size_t m_end = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -22,6 +23,9 @@ float OutlinePixels(float outline, int emPixels) {
 
 void Fonts::Register(std::string name, std::filesystem::path file) {
   m_fonts.push_back({std::move(name), std::move(file), static_cast<unsigned>(m_fonts.size()) + 1});
+  std::array<float, kPlainLetters> unknown;
+  unknown.fill(std::numeric_limits<float>::quiet_NaN());
+  m_plainAdvances.resize(m_fonts.back().index + 1, unknown);
 }
 
 const Font& Fonts::Find(std::string_view name) const {
@@ -32,6 +36,11 @@ const Font& Fonts::Find(std::string_view name) const {
 }
 
 float Fonts::Advance(const Font& font, char32_t character) {
+  if (character < kPlainLetters && font.index < m_plainAdvances.size()) {
+    float& plain = m_plainAdvances[font.index][character];
+    if (std::isnan(plain)) plain = m_port.Advance(font.file, character);
+    return plain;
+  }
   const auto [entry, isNew] = m_advances.try_emplace(KeyOf(font, character));
   if (isNew) entry->second = m_port.Advance(font.file, character);
   return entry->second;

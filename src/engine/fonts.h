@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ports.h"
 #include "engine/texture.h"
@@ -34,7 +35,7 @@ class Fonts {
   void Register(std::string name, std::filesystem::path file);
   const Font& Find(std::string_view name) const;
 
-  // In ems.
+  // In ems. Those of plain letters are found without a search of the cache, as a face finds their glyphs.
   float Advance(const Font& font, char32_t character);
   // With an outline `outline` ems wide when that is above 0, drawn in the same picture as the letter.
   const Glyph& GetGlyph(const Font& font, char32_t character, int emPixels, float outline = 0);
@@ -79,6 +80,8 @@ class Fonts {
   FontPort& m_port;
   std::deque<Font> m_fonts;
   std::unordered_map<std::uint64_t, float> m_advances;
+  // By the font's index, the plain letters' advances asked for so far, and NaN for the others.
+  std::vector<std::array<float, kPlainLetters>> m_plainAdvances;
   std::unordered_map<GlyphKey, Glyph, HashGlyphKey> m_glyphs;  // Whose glyphs never move.
   std::unordered_map<GlyphKey, std::unique_ptr<Face>, HashGlyphKey> m_faces;
 

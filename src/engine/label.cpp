@@ -1,8 +1,10 @@
 #include "engine/label.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
+#include <memory_resource>
 #include <span>
 #include <utility>
 
@@ -19,8 +21,12 @@ constexpr float kOutlineWidth = 0.09f;
 
 constexpr float kLargestGlyph = 320;  // Pixels to the em.
 
-std::u32string DecodeUtf8(std::string_view text) {
-  std::u32string characters;
+// Room for the characters, pens and lines of a text of some 200 letters.
+constexpr std::size_t kScratchBytes = 2048;
+
+std::pmr::u32string DecodeUtf8(std::string_view text, std::pmr::memory_resource& memory) {
+  std::pmr::u32string characters(&memory);
+  characters.reserve(text.size());
   for (const char byte : text) {
     const auto bits = static_cast<unsigned char>(byte);
     const int leadingOnes = std::countl_one(bits);
@@ -42,8 +48,9 @@ struct Line {
 };
 
 // Breaks at the last space that fits, or inside a word that is wider than the box by itself.
-std::vector<Line> BreakLines(const std::u32string& text, const std::vector<float>& pens, float maxWidth) {
-  std::vector<Line> lines;
+std::pmr::vector<Line> BreakLines(const std::pmr::u32string& text, const std::pmr::vector<float>& pens,
+                                  float maxWidth) {
+  std::pmr::vector<Line> lines(text.get_allocator());
   std::size_t begin = 0;
   std::size_t lastSpace = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -94,15 +101,19 @@ Size Label::ContentSize() const { return m_style.box != Size{} ? m_style.box : C
 Label::Layout& Label::LayOut() const {
   m_layout.stale = false;
 
+  // A unit's label is laid out again whenever its hit points change, a few each frame, so what the layout
+  // works with lies on the stack unless the text is long.
+  std::array<std::byte, kScratchBytes> scratch;
+  std::pmr::monotonic_buffer_resource memory(scratch.data(), scratch.size());
   Fonts& fonts = Director::Get().GetFonts();
-  const std::u32string text = DecodeUtf8(m_text);
-  std::vector<float> pens(text.size() + 1);  // As if it were all one line.
+  const std::pmr::u32string text = DecodeUtf8(m_text, memory);
+  std::pmr::vector<float> pens(text.size() + 1, &memory);  // As if it were all one line.
   for (std::size_t i = 0; i < text.size(); ++i) {
     pens[i + 1] = pens[i] + fonts.Advance(m_font, text[i]) * m_style.size;
   }
 
   const bool boxed = m_style.box != Size{};
-  const std::vector<Line> lines =
+  const std::pmr::vector<Line> lines =
       BreakLines(text, pens, boxed ? m_style.box.width : std::numeric_limits<float>::infinity());
   const auto widthOf = [&](const Line& line) { return pens[line.end] - pens[line.begin]; };
   const float lineHeight = m_style.size * kLineHeight;
@@ -117,6 +128,7 @@ Label::Layout& Label::LayOut() const {
   m_layout.emPixels = 0;
   m_layout.quadsMadeFor.reset();
   m_layout.letters.clear();
+  m_layout.letters.reserve(text.size());
   m_layout.lines.clear();
   float baseline = m_layout.extent.Top() + m_style.size * kBaseline;
   for (const Line& line : lines) {
