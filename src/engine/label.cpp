@@ -170,7 +170,7 @@ void Label::Draw(DrawList& list, const Transform& toScreen) const {
 // What a label that stands still reads. One that moves reads its layout besides, which is asked for but not
 // yet read: reading where its quads lie would wait for it.
 void Label::FetchDrawing() const {
-  __builtin_prefetch(&m_kept);
+  m_kept.Fetch();
   __builtin_prefetch(&m_layout.quads);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <random>
 #include <span>
 #include <string>
@@ -528,6 +529,26 @@ TEST_F(Drawing, AKeptListDrawsWhatAFreshOneWouldWhateverChanges) {
 TEST(Formatting, TakesAnyIntegerAndPrintsNegativesUnsignedWhenAsked) {
   EXPECT_EQ(Format("%s %d [%llu]", std::string("LV"), std::int64_t{1} << 40, -1),
             "LV 1099511627776 [18446744073709551615]");
+}
+
+// The plain conversions are written without the library, and the rest by it: both print as printf would.
+TEST(Formatting, PrintsPlainAndOtherConversionsAlike) {
+  const struct {
+    std::string formatted;
+    std::string_view expected;
+  } cases[] = {
+      {Format("LV%d%s[%llu]", 12, "Sister", 4'000'000'000LL), "LV12Sister[4000000000]"},
+      {Format("%i, %ld and %lli", -3, -40, std::numeric_limits<long long>::min()),
+       "-3, -40 and -9223372036854775808"},
+      {Format("%u and %lu", -1, 7), "18446744073709551615 and 7"},
+      {Format("%d%% of %s", 50, std::string("the gate")), "50% of the gate"},
+      {Format("no conversion"), "no conversion"},
+      {Format("%s", ""), ""},
+      {Format("%3d|%-3d|%03d", 7, 7, 7), "  7|7  |007"},
+      {Format("%x %.1f %c", 255, 2.25, 'A'), "ff 2.2 A"},
+      {Format("%s", "kept", "left over"), "kept"},
+  };
+  for (const auto& [formatted, expected] : cases) EXPECT_EQ(formatted, expected);
 }
 
 }  // namespace
