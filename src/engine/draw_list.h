@@ -71,13 +71,6 @@ struct KeptQuads {
   std::size_t count = 0;
   const Texture* texture = nullptr;  // Of them all; null if they use more than one.
   Transform toScreen;
-
-  // Asks the processor for what `DrawList::Reuse` reads of them: they lie anywhere in their node, and so
-  // often across two lines.
-  void Fetch() const {
-    __builtin_prefetch(this);
-    __builtin_prefetch(reinterpret_cast<const char*>(this + 1) - 1);
-  }
 };
 
 // A list is kept from one picture to the next, and so are the quads in it. A node that draws what it drew in

@@ -167,13 +167,6 @@ void Label::Draw(DrawList& list, const Transform& toScreen) const {
   m_keptPixelsPerUnit = pixelsPerUnit;
 }
 
-// What a label that stands still reads. One that moves reads its layout besides, which is asked for but not
-// yet read: reading where its quads lie would wait for it.
-void Label::FetchDrawing() const {
-  m_kept.Fetch();
-  __builtin_prefetch(&m_layout.quads);
-}
-
 void Label::MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUnit) const {
   layout.quadsMadeFor = linear;
   layout.pixelsPerUnit = pixelsPerUnit;

@@ -49,7 +49,6 @@ class Label : public Node {
  protected:
   void Draw(DrawList& list, const Transform& toScreen) const override;
   std::optional<Sighting> Describe() const override;
-  void FetchDrawing() const override;
 
  private:
   struct Letter {
@@ -83,7 +82,7 @@ class Label : public Node {
   void MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUnit) const;
 
   // What it drew last, for the screen's density then. First, where the walk that draws it has asked for the
-  // label's first lines.
+  // node's first lines.
   mutable KeptQuads m_kept;
   mutable float m_keptPixelsPerUnit = 0;
   std::string m_text;

@@ -134,8 +134,6 @@ class Node {
   virtual std::optional<Sighting> Describe() const { return std::nullopt; }
   // Whether children show, and take touches, only within the content size.
   virtual bool ClipsChildren() const { return false; }
-  // Asks the processor for what Draw will read beyond the node itself, a few nodes before it is drawn.
-  virtual void FetchDrawing() const {}
 
  private:
   friend class Scene;

@@ -49,13 +49,9 @@ void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& 
                  const Descend& descend) {
   const pool::Vector<Node*>& children = node.VisibleChildren();
   for (std::size_t i = 0; i < children.size(); ++i) {
+    // Only the node's own lines: asking for what it points at, a few places ahead, would read the node there
+    // first, and wait for it.
     if (i + kFetchAhead < children.size()) children[i + kFetchAhead]->Fetch();
-    if (i + kFetchPointeesAhead < children.size()) {
-      const Node* coming = children[i + kFetchPointeesAhead];
-      // Whatever the address, asking for it is harmless: a node without visible children needs no branch.
-      __builtin_prefetch(coming->m_visibleChildren.data());
-      coming->FetchDrawing();
-    }
     Node* child = children[i];
     const Transform toScreen = parentToScreen * child->ToParent();
     visit(*child, toScreen, clip);

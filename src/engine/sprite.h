@@ -25,7 +25,6 @@ class Sprite : public Node {
  protected:
   void Draw(DrawList& list, const Transform& toScreen) const override;
   std::optional<Sighting> Describe() const override;
-  void FetchDrawing() const override { m_kept.Fetch(); }
 
   // Draws what `paint()` puts into the list, or leaves what it put in last where it is, if that was in the
   // picture before and neither the frame nor the place on the screen has changed since, nor anything else
