@@ -15,7 +15,8 @@ using Clip = std::optional<Rect>;
 // the ones before them are drawn or stepped, not one after another.
 constexpr std::size_t kFetchAhead = 6;
 
-// Half way there, a node has arrived, and what it points at can be asked for.
+// Half way there, a busy node has arrived, and what it points at can be asked for: the step spends long
+// enough on each node. The walk that draws spends too little, and would read the node before it had come.
 constexpr std::size_t kFetchPointeesAhead = kFetchAhead / 2;
 // How many visible children give a node a region of the draw list of its own.
 constexpr std::size_t kRegionChildren = 16;
