@@ -3,11 +3,17 @@
 #include <fmt/args.h>
 #include <fmt/printf.h>
 
+#include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 namespace engine {
 namespace {
+
+// The most characters that an integer takes: the digits of the largest unsigned one, or a sign and those of
+// the most negative signed one.
+constexpr std::size_t kLongestNumber = std::numeric_limits<unsigned long long>::digits10 + 1;
 
 // The conversions that the game's texts use, %d, %i, %u and %s, with no flags, width or precision and at most
 // a long or long long size, are written here: a unit's caption is formatted whenever its hit points change, a
@@ -17,7 +23,7 @@ namespace {
 std::optional<std::string> FormatPlainly(std::string_view pattern,
                                          std::initializer_list<FormatArgument> arguments) {
   std::string text;
-  text.reserve(pattern.size() + 16);
+  text.reserve(pattern.size() + kLongestNumber);
   const FormatArgument* argument = arguments.begin();
   for (std::size_t at = 0; at < pattern.size();) {
     const std::size_t percent = std::min(pattern.find('%', at), pattern.size());
@@ -39,17 +45,17 @@ std::optional<std::string> FormatPlainly(std::string_view pattern,
     if (const auto* words = std::get_if<std::string_view>(&argument->value); words && type == 's' && !sized) {
       text += *words;
     } else if (const auto* number = std::get_if<long long>(&argument->value)) {
-      char digits[24];
+      std::array<char, kLongestNumber> digits;
       std::to_chars_result written;
       if (type == 'd' || type == 'i') {
-        written = std::to_chars(std::begin(digits), std::end(digits), *number);
+        written = std::to_chars(digits.data(), digits.data() + digits.size(), *number);
       } else if (type == 'u') {
-        written =
-            std::to_chars(std::begin(digits), std::end(digits), static_cast<unsigned long long>(*number));
+        written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                static_cast<unsigned long long>(*number));
       } else {
         return std::nullopt;
       }
-      text.append(digits, written.ptr);
+      text.append(digits.data(), written.ptr);
     } else {
       return std::nullopt;
     }
