@@ -73,7 +73,7 @@ class alignas(64) Unit : public Human {
     __builtin_prefetch(&m_nState);
     __builtin_prefetch(&m_shownHP);
   }
-  void FetchBody() const { m_pBody->Fetch(); }
+  void FetchBody() const { m_pBody->Fetch(sizeof(Node)); }
 
   // Starts its first attack interval.
   virtual void StartGame() = 0;

@@ -85,6 +85,8 @@ struct Transform {
             origin.y};
   }
   Transform Inverse() const;
+
+  constexpr bool operator==(const Transform&) const = default;
 };
 
 struct Color {

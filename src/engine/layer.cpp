@@ -7,10 +7,11 @@ namespace engine {
 Layer::Layer(std::string_view name) : m_name(name) {
   SetContentSize(WinSize());
   SetAnchor(kAnchorCenter);
+  PlacesItself();
 }
 
 Transform Layer::ToParent() const {
-  return Transform{.tx = Anchor().x * Width(), .ty = Anchor().y * Height()} * Node::ToParent();
+  return Transform{.tx = Anchor().x * Width(), .ty = Anchor().y * Height()} * PlainToParent();
 }
 
 }  // namespace engine

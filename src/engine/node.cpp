@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <numbers>
 
 #include "engine/scene.h"
 
@@ -123,21 +122,6 @@ bool Node::IsOnShow() const { return m_visible && (!m_parent || m_parent->IsOnSh
 
 Rect Node::BoundingBox() const { return ToParent().Apply(Rect{{}, ContentSize()}); }
 
-// The transform is made whole and then returned, not written into the caller's slot a field at a time: the
-// walk that draws reads its first four fields at once, which would wait for each write to land first.
-Transform Node::ToParent() const {
-  Transform linear{.a = m_scale.x, .d = m_scale.y};
-  if (m_rotation != 0) {
-    const float radians = m_rotation * (std::numbers::pi_v<float> / 180);
-    const float cos = std::cos(radians);
-    const float sin = std::sin(radians);
-    linear = {.a = cos * m_scale.x, .b = -sin * m_scale.x, .c = sin * m_scale.y, .d = cos * m_scale.y};
-  }
-  const Size size = ContentSize();
-  const Vec2 corner = m_position - linear.Apply(Vec2{m_anchor.x * size.width, m_anchor.y * size.height});
-  return {.a = linear.a, .b = linear.b, .c = linear.c, .d = linear.d, .tx = corner.x, .ty = corner.y};
-}
-
 Transform Node::ToScreen() const { return m_parent ? m_parent->ToScreen() * ToParent() : ToParent(); }
 
 void Node::Run(Action action) { StartTask(std::move(action), false); }
@@ -145,7 +129,9 @@ void Node::Run(Action action) { StartTask(std::move(action), false); }
 void Node::StopAllActions() { StopTasks(false); }
 
 void Node::ScheduleUpdate() {
-  if (!std::exchange(m_wantsUpdate, true) && m_scene) m_scene->m_updating.push_back(this);
+  if (m_wantsUpdate) return;
+  m_wantsUpdate = true;
+  if (m_scene) m_scene->m_updating.push_back(this);
 }
 
 void Node::ScheduleOnce(float seconds, std::function<void()> callback) {

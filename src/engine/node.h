@@ -6,9 +6,12 @@
 //   m_pWindow = Add<Sprite>({.at = WinSize().Center(), .z = 150, .visible = false}, "window.png");
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -99,17 +102,20 @@ class Node {
   float Height() const { return ContentSize().height; }
   Rect BoundingBox() const;
 
-  virtual Transform ToParent() const;
+  // Its place, scale and turn about its anchor. A kind of node that places itself otherwise says so as it is
+  // made (`PlacesItself`): the walk that draws builds this one in where it uses it, for every other node.
+  virtual Transform ToParent() const { return PlainToParent(); }
   Transform ToScreen() const;
   Vec2 FromScreen(Vec2 point) const { return ToScreen().Inverse().Apply(point); }
 
-  // Asks the processor for the node's first lines, which hold what a frame reads of it, some time before they
-  // are read. Nodes lie all over memory, so a pass over many asks for each a few places ahead.
-  void Fetch() const {
-    constexpr int kLines = 3;
-    constexpr int kLineBytes = 64;
-    const auto* bytes = reinterpret_cast<const char*>(this);
-    for (int line = 0; line < kLines; ++line) __builtin_prefetch(bytes + line * kLineBytes);
+  // Asks the processor for the lines that hold the node's first `bytes`, some time before they are read.
+  // Nodes lie all over memory, so a pass over many asks for each a few places ahead.
+  void Fetch(std::size_t bytes) const {
+    constexpr std::size_t kLineBytes = 64;
+    const auto* first = reinterpret_cast<const char*>(this);
+    for (std::size_t at = 0; at < bytes; at += kLineBytes) __builtin_prefetch(first + at);
+    // A node begins anywhere in a line, and so may end in one more.
+    __builtin_prefetch(first + bytes - 1);
   }
 
   // The sprite that this node is, if it is one. An animation asks each node that it starts on, a dozen in a
@@ -128,6 +134,11 @@ class Node {
   bool HasTasks() const { return !m_tasks.empty(); }
 
  protected:
+  // For a kind of node that overrides ToParent.
+  void PlacesItself() { m_placesItself = true; }
+  // ToParent for a node that doesn't place itself otherwise.
+  Transform PlainToParent() const;
+
   virtual void Update() {}
   virtual void Draw(DrawList& /*list*/, const Transform& /*toScreen*/) const {}
   // With the box in the node's own space.
@@ -158,7 +169,9 @@ class Node {
   void StepTasks(float seconds, std::uint32_t step);
 
   bool m_visible = true;
-  bool m_wantsUpdate = false;
+  // Bits of one byte: a node's fields fill its 160 bytes without a gap, and one more byte would add eight.
+  bool m_wantsUpdate : 1 = false;
+  bool m_placesItself : 1 = false;
   mutable bool m_visibleStale = false;  // A child came or went.
   mutable bool m_orderStale = false;    // A visible child changed its z-order.
   int m_z = 0;
@@ -177,5 +190,21 @@ class Node {
   mutable pool::Vector<Node*> m_visibleChildren;
   pool::Vector<Task> m_tasks;
 };
+
+// The transform is made whole and then returned, not written into the caller's slot a field at a time: where
+// it is not built in, the caller reads its first four fields at once, which would wait for each write to
+// land.
+inline Transform Node::PlainToParent() const {
+  Transform linear{.a = m_scale.x, .d = m_scale.y};
+  if (m_rotation != 0) {
+    const float radians = m_rotation * (std::numbers::pi_v<float> / 180);
+    const float cos = std::cos(radians);
+    const float sin = std::sin(radians);
+    linear = {.a = cos * m_scale.x, .b = -sin * m_scale.x, .c = sin * m_scale.y, .d = cos * m_scale.y};
+  }
+  const Size size = ContentSize();
+  const Vec2 corner = m_position - linear.Apply(Vec2{m_anchor.x * size.width, m_anchor.y * size.height});
+  return {.a = linear.a, .b = linear.b, .c = linear.c, .d = linear.d, .tx = corner.x, .ty = corner.y};
+}
 
 }  // namespace engine

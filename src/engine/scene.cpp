@@ -1,9 +1,11 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/draw_list.h"
 #include "engine/menu.h"
+#include "engine/progress_timer.h"
 #include "engine/scroll_view.h"
 
 namespace engine {
@@ -14,6 +16,13 @@ using Clip = std::optional<Rect>;
 // How many nodes ahead a walk asks the processor for, so that nodes allocated all over memory arrive while
 // the ones before them are drawn or stepped, not one after another.
 constexpr std::size_t kFetchAhead = 6;
+
+// What the walk that draws reads of a node: its own fields and, after them, a sprite's frame and its record
+// of the quads that it keeps, and a bar's percentage at the end. A label keeps its record where a sprite
+// does.
+constexpr std::size_t kDrawnBytes = sizeof(ProgressTimer);
+// What the step reads of a busy node: its tasks, the last of its own fields.
+constexpr std::size_t kSteppedBytes = sizeof(Node);
 
 // Half way there, a busy node has arrived, and what it points at can be asked for: the step spends long
 // enough on each node. The walk that draws spends too little, and would read the node before it had come.
@@ -52,9 +61,11 @@ void Scene::Walk(const Node& node, const Transform& parentToScreen, const Clip& 
   for (std::size_t i = 0; i < children.size(); ++i) {
     // Only the node's own lines: asking for what it points at, a few places ahead, would read the node there
     // first, and wait for it.
-    if (i + kFetchAhead < children.size()) children[i + kFetchAhead]->Fetch();
+    if (i + kFetchAhead < children.size()) children[i + kFetchAhead]->Fetch(kDrawnBytes);
     Node* child = children[i];
-    const Transform toScreen = parentToScreen * child->ToParent();
+    const Transform toParent = child->m_placesItself ? child->ToParent() : child->PlainToParent();
+    assert(child->m_placesItself || toParent == child->ToParent());
+    const Transform toScreen = parentToScreen * toParent;
     visit(*child, toScreen, clip);
     if (child->m_children.empty()) continue;
 
@@ -130,7 +141,9 @@ void Scene::Step(float seconds) {
   ++m_stepNumber;
   const std::size_t due = m_busy.size();
   for (std::size_t i = 0; i < due && !m_frozen; ++i) {
-    if (i + kFetchAhead < m_busy.size() && m_busy[i + kFetchAhead]) m_busy[i + kFetchAhead]->Fetch();
+    if (i + kFetchAhead < m_busy.size() && m_busy[i + kFetchAhead]) {
+      m_busy[i + kFetchAhead]->Fetch(kSteppedBytes);
+    }
     if (i + kFetchPointeesAhead < m_busy.size() && m_busy[i + kFetchPointeesAhead]) {
       __builtin_prefetch(m_busy[i + kFetchPointeesAhead]->m_tasks.data());
     }

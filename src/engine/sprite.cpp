@@ -46,7 +46,7 @@ Transform ParallaxNode::ToParent() const {
     travelled += {parent->Position().x / parent->ScaleXY().x, parent->Position().y / parent->ScaleXY().y};
   }
   return Transform{.tx = travelled.x * (m_ratio.x - 1), .ty = travelled.y * (m_ratio.y - 1)} *
-         Node::ToParent();
+         PlainToParent();
 }
 
 NineSliceSprite::NineSliceSprite(const Frame& frame, const Rect& source, const Rect& stretch)

@@ -57,7 +57,7 @@ class BatchNode : public Node {
 // Its children follow only `ratio` of its own movement and its parent's, and so look far away.
 class ParallaxNode : public Node {
  public:
-  explicit ParallaxNode(Vec2 ratio) : m_ratio(ratio) {}
+  explicit ParallaxNode(Vec2 ratio) : m_ratio(ratio) { PlacesItself(); }
 
   Transform ToParent() const override;
 
