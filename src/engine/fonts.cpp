@@ -35,11 +35,9 @@ const Font& Fonts::Find(std::string_view name) const {
   return m_fonts.empty() ? kNoFont : m_fonts.front();
 }
 
-float Fonts::Advance(const Font& font, char32_t character) {
+float Fonts::FindAdvance(const Font& font, char32_t character) {
   if (character < kPlainLetters && font.index < m_plainAdvances.size()) {
-    float& plain = m_plainAdvances[font.index][character];
-    if (std::isnan(plain)) plain = m_port.Advance(font.file, character);
-    return plain;
+    return m_plainAdvances[font.index][character] = m_port.Advance(font.file, character);
   }
   const auto [entry, isNew] = m_advances.try_emplace(KeyOf(font, character));
   if (isNew) entry->second = m_port.Advance(font.file, character);
@@ -61,11 +59,11 @@ Fonts::Face& Fonts::GetFace(const Font& font, int emPixels, float outline) {
   return *face;
 }
 
-const Glyph& Fonts::Face::GetGlyph(char32_t character) {
-  if (character >= kPlainLetters) return m_fonts.GetGlyph(m_font, character, m_emPixels, m_outline);
-  const Glyph*& plain = m_plain[character];
-  if (!plain) plain = &m_fonts.GetGlyph(m_font, character, m_emPixels, m_outline);
-  return *plain;
+const Glyph& Fonts::Face::FindGlyph(char32_t character) {
+  const Glyph& glyph = m_fonts.GetGlyph(m_font, character, m_emPixels, m_outline);
+  if (character >= kPlainLetters) return glyph;
+  m_known.set(character);
+  return m_plain[character] = glyph;
 }
 
 Glyph Fonts::Pack(const GlyphBitmap& bitmap, int emPixels) {

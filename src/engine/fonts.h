@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <bitset>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -36,7 +38,13 @@ class Fonts {
   const Font& Find(std::string_view name) const;
 
   // In ems. Those of plain letters are found without a search of the cache, as a face finds their glyphs.
-  float Advance(const Font& font, char32_t character);
+  float Advance(const Font& font, char32_t character) {
+    if (character < kPlainLetters && font.index < m_plainAdvances.size()) {
+      const float plain = m_plainAdvances[font.index][character];
+      if (!std::isnan(plain)) return plain;
+    }
+    return FindAdvance(font, character);
+  }
   // With an outline `outline` ems wide when that is above 0, drawn in the same picture as the letter.
   const Glyph& GetGlyph(const Font& font, char32_t character, int emPixels, float outline = 0);
 
@@ -48,18 +56,24 @@ class Fonts {
 
   class Face {
    public:
-    const Glyph& GetGlyph(char32_t character);
+    const Glyph& GetGlyph(char32_t character) {
+      return character < kPlainLetters && m_known[character] ? m_plain[character] : FindGlyph(character);
+    }
 
    private:
     friend class Fonts;
     Face(Fonts& fonts, const Font& font, int emPixels, float outline)
         : m_fonts(fonts), m_font(font), m_emPixels(emPixels), m_outline(outline) {}
+    const Glyph& FindGlyph(char32_t character);
 
     Fonts& m_fonts;
     const Font& m_font;
     int m_emPixels;
     float m_outline;
-    std::array<const Glyph*, kPlainLetters> m_plain{};
+    // Copies of the plain letters' glyphs, side by side: the digits of a label's hit points lie in a few
+    // lines, where the cache's entries would lie wherever each was made.
+    std::bitset<kPlainLetters> m_known;
+    std::array<Glyph, kPlainLetters> m_plain{};
   };
   Face& GetFace(const Font& font, int emPixels, float outline = 0);
 
@@ -75,6 +89,7 @@ class Fonts {
     }
   };
 
+  float FindAdvance(const Font& font, char32_t character);
   Glyph Pack(const GlyphBitmap& bitmap, int emPixels);
 
   FontPort& m_port;

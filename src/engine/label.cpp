@@ -102,7 +102,8 @@ Label::Layout& Label::LayOut() const {
   m_layout.stale = false;
 
   // A unit's label is laid out again whenever its hit points change, a few each frame, so what the layout
-  // works with lies on the stack unless the text is long.
+  // works with lies on the stack unless the text is long, and the letters' glyphs are found in the face that
+  // the label was last drawn with, without a search for it.
   std::array<std::byte, kScratchBytes> scratch;
   std::pmr::monotonic_buffer_resource memory(scratch.data(), scratch.size());
   Fonts& fonts = Director::Get().GetFonts();
@@ -125,7 +126,6 @@ Label::Layout& Label::LayOut() const {
   };
 
   m_layout.extent = {{indentOf(extent.width), (box.height - extent.height) / 2}, extent};
-  m_layout.emPixels = 0;
   m_layout.quadsMadeFor.reset();
   m_layout.letters.clear();
   m_layout.letters.reserve(text.size());
@@ -137,7 +137,9 @@ Label::Layout& Label::LayOut() const {
         {{indentOf(widthOf(line)), baseline - m_style.size * kBaseline}, {widthOf(line), lineHeight}});
     const float shift = indentOf(widthOf(line)) - pens[line.begin];
     for (std::size_t i = line.begin; i < line.end; ++i) {
-      if (text[i] > U' ') m_layout.letters.push_back({text[i], {pens[i] + shift, baseline}, nullptr});
+      if (text[i] <= U' ') continue;
+      const Glyph* glyph = m_layout.face ? &m_layout.face->GetGlyph(text[i]) : nullptr;
+      m_layout.letters.push_back({text[i], {pens[i] + shift, baseline}, glyph});
     }
   }
   return m_layout;
@@ -172,9 +174,10 @@ void Label::MakeQuads(Layout& layout, const Transform& linear, float pixelsPerUn
   layout.pixelsPerUnit = pixelsPerUnit;
   Director& director = Director::Get();
   const int emPixels = GlyphPixels(m_style.size, Vec2{linear.a, linear.b}.Length() * pixelsPerUnit);
+  // A label that has never been drawn has no glyphs yet, nor a size for them.
   if (std::exchange(layout.emPixels, emPixels) != emPixels) {
-    Fonts::Face& face = director.GetFonts().GetFace(m_font, emPixels, m_style.outline ? kOutlineWidth : 0);
-    for (Letter& letter : layout.letters) letter.glyph = &face.GetGlyph(letter.character);
+    layout.face = &director.GetFonts().GetFace(m_font, emPixels, m_style.outline ? kOutlineWidth : 0);
+    for (Letter& letter : layout.letters) letter.glyph = &layout.face->GetGlyph(letter.character);
   }
 
   layout.quads.clear();

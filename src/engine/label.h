@@ -66,7 +66,8 @@ class Label : public Node {
     std::vector<Letter> letters;
     Rect extent;  // What the lines take up.
     std::vector<Rect> lines;
-    int emPixels = 0;  // The size at which the letters' glyphs were fetched.
+    int emPixels = 0;             // The size at which the letters' glyphs were fetched.
+    Fonts::Face* face = nullptr;  // Their face at that size, in which a new text's letters are found.
     bool stale = true;
 
     // The inked letters' quads, for a scale and rotation and the screen's density, placed as if the label
