@@ -1,6 +1,7 @@
 // One fighter of either side: its record, its running state, and the sprites that show it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "battle/effects.h"
 #include "core/engine.h"
 #include "core/human.h"
+#include "engine/pool.h"
 
 namespace tavin::battle {
 
@@ -42,11 +44,16 @@ struct DeathFlight {
 
 // Each unit begins on a line of the processor's, so that what a frame reads of it, its table and type at the
 // start and its hit points, state, nodes and timing from some 450 bytes on, lies on as few lines as it fills.
-class alignas(64) Unit : public Human {
+class alignas(engine::pool::kLineBytes) Unit : public Human {
  public:
   Unit(const Unit&) = delete;
   Unit& operator=(const Unit&) = delete;
   virtual ~Unit() = default;
+  // Beside the others of their size, in the engine's pool.
+  static void* operator new(std::size_t bytes) { return engine::pool::AllocateLines(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept {
+    engine::pool::FreeLines(block, bytes);
+  }
 
   // Its group (soldier or Nigrum kind, boss row, creature row) and its place in it (a hero's slot).
   int Kind() const { return m_nKind; }

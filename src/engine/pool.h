@@ -5,6 +5,9 @@
 // wherever room was, among strings, lists and pictures, and every one is a trip to memory; kept together,
 // they are neighbours, and the processor brings in several at once. A freed block goes back to its size's
 // list and is handed out again; chunks are kept for the life of the game.
+//
+// Chunks lie on huge pages of the processor's where the system gives them: after a draw, the processor's
+// table of pages holds the driver's, and every small page that a frame reaches is one more to look up.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +18,12 @@ namespace engine::pool {
 void* Allocate(std::size_t bytes);
 // `bytes` as allocated.
 void Free(void* block, std::size_t bytes) noexcept;
+
+// For a kind that begins on a line of the processor's, whose size is a whole number of lines, such as a
+// battle's units: in the pool, such a block begins on one.
+inline constexpr std::size_t kLineBytes = 64;
+void* AllocateLines(std::size_t bytes);
+void FreeLines(void* block, std::size_t bytes) noexcept;
 
 // The blocks handed out and not yet freed, for counting what a scene leaves behind. Larger ones, from the
 // general heap, are not among them.

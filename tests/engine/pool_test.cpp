@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,23 @@ TEST(Pool, BlocksNeverOverlapWhileTheyComeAndGo) {
     EXPECT_TRUE(check(block)) << "a block of " << block.size << " bytes was written over";
     pool::Free(block.bytes, block.size);
   }
+}
+
+// A kind that is declared to begin on a line of the processor's, as a unit is, must be given a block that
+// does, whatever was handed out and freed before it, and for a size too large for the pool as well.
+TEST(Pool, BlocksOfWholeLinesBeginOnOne) {
+  std::vector<std::pair<void*, std::size_t>> blocks;
+  for (const std::size_t lines : {1, 3, 12, 13, 14, 16, 17, 40}) {
+    const std::size_t bytes = lines * pool::kLineBytes;
+    pool::Free(pool::Allocate(bytes - 8), bytes - 8);  // Of the same size, once the sizes are rounded.
+    for (int i = 0; i < 5; ++i) {
+      void* block = pool::AllocateLines(bytes);
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % pool::kLineBytes, 0u) << bytes << " bytes";
+      std::memset(block, 1, bytes);
+      blocks.emplace_back(block, bytes);
+    }
+  }
+  for (const auto& [block, bytes] : blocks) pool::FreeLines(block, bytes);
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
