@@ -406,7 +406,7 @@ class Swing final : public ActionBase {
   // A whole line, so that with the pool's chunks on line boundaries each swing lies on one.
   std::array<std::byte, 16> m_toTheLine{};
 };
-static_assert(sizeof(Swing) == 64);
+static_assert(sizeof(Swing) == pool::kLineBytes);
 
 }  // namespace detail
 

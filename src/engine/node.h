@@ -111,9 +111,8 @@ class Node {
   // Asks the processor for the lines that hold the node's first `bytes`, some time before they are read.
   // Nodes lie all over memory, so a pass over many asks for each a few places ahead.
   void Fetch(std::size_t bytes) const {
-    constexpr std::size_t kLineBytes = 64;
     const auto* first = reinterpret_cast<const char*>(this);
-    for (std::size_t at = 0; at < bytes; at += kLineBytes) __builtin_prefetch(first + at);
+    for (std::size_t at = 0; at < bytes; at += pool::kLineBytes) __builtin_prefetch(first + at);
     // A node begins anywhere in a line, and so may end in one more.
     __builtin_prefetch(first + bytes - 1);
   }
